@@ -1,0 +1,68 @@
+// The kit's pictures: a PNG decoded into memory, drawn by pieces.
+//
+// Coordinates: source rectangles are given by their corners (x1, y1) to
+// (x2, y2) in the picture's pixels, x2 and y2 exclusive. Destinations are the
+// top-left corner of the piece on the canvas, taken as signed 16-bit values.
+// A zoom or an angle acts about the piece's centre, so (dx, dy) is the
+// top-left corner at zoom 1.0. Angles are degrees turning counter-clockwise
+// on the screen. A source rectangle reaching outside the picture is clipped
+// to it and the destination moves with it. Out-of-range values draw nothing
+// or are clamped quietly: alpha is clamped to 0..1, zoom <= 0 draws nothing,
+// x2 <= x1 or y2 <= y1 draws nothing, a picture that failed to load draws
+// nothing.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class KGraphic {
+public:
+    // Loads a PNG (with its alpha channel) into memory. The texture is made
+    // when the picture is first drawn, so pictures load without a window.
+    // False when the file is missing or not a readable PNG.
+    bool LoadImageFile(const char* path, bool highQuality, bool withAlpha);
+
+    // The piece unscaled with its top-left corner at (dx, dy), blended.
+    void DrawRegion(float sx1, float sy1, float sx2, float sy2, int dx, int dy,
+                    bool flipX, bool flipY);
+
+    // The piece turned by angle and scaled by zoom about its centre (moved by
+    // the pivot offsets), at the given alpha.
+    void DrawRegionTransformed(float sx1, float sy1, float sx2, float sy2, int dx, int dy,
+                               float angle, float zoom, float alpha, bool flipX, bool flipY,
+                               float pivotOffsetX, float pivotOffsetY);
+
+    // An untextured filled box from corner (x1, y1) to corner (x2, y2).
+    void FillBox(float x1, float y1, float x2, float y2, float r, float g, float b, float a);
+
+    // The width of the lines that DrawSegment draws.
+    void SetSegmentWidth(float width);
+
+    // A straight untextured line of the set width from (x1, y1) to (x2, y2).
+    // Its opacity is alpha alone; the fourth colour value is not used.
+    void DrawSegment(int x1, int y1, int x2, int y2, float r, float g, float b, float a,
+                     float alpha);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Loaded() const { return !pixels_.empty(); }
+    // The file name (without folder) the picture was loaded from, for the
+    // kit-call log.
+    const char* Name() const { return name_; }
+
+    ~KGraphic();
+
+private:
+    friend KGraphic* MakePicture();
+    friend struct GraphicAccess;
+    KGraphic() = default;
+    std::vector<uint32_t> pixels_;  // RGBA, row by row
+    int width_ = 0;
+    int height_ = 0;
+    float segmentWidth_ = 1.0f;
+    void* texture_ = nullptr;        // SDL_Texture, made on first draw
+    unsigned textureGeneration_ = 0; // renderer the texture belongs to
+    char name_[64] = {0};
+};
+
+// Makes an empty picture object.
+KGraphic* MakePicture();

@@ -1,0 +1,21 @@
+// The kit's clock, program folder and path buffer.
+#pragma once
+#include <cstdint>
+
+class KSystem {
+public:
+    // Remembers the folder of the running executable and starts the clock.
+    // The name is the program's title; the folder does not depend on it.
+    static void InitProgramFolder(const char* programName);
+
+    // Joins the program folder, '/' and the name into the kit's one path
+    // buffer and returns it. The next call overwrites the buffer, so callers
+    // pass the text on at once. Bounded: a too long path is cut, never
+    // overflowed.
+    static const char* PathInProgramFolder(const char* name);
+
+    // Milliseconds since InitProgramFolder, leaving out the time that
+    // KWindow::PresentFrame spent waiting while the window was in the
+    // background. Wraps around at 2^32 like any 32-bit tick count.
+    static uint32_t ActiveMilliseconds();
+};
