@@ -1,0 +1,90 @@
+// The game object and start-up.
+#include "game/game.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "game/monster_context.h"
+#include "game/player.h"
+#include "platform/graphic.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "platform/user_input.h"
+#include "platform/window.h"
+#include "world/font.h"
+#include "world/sound_bank.h"
+
+Game::Game() {
+    player = new Player();
+    monsters = new MonsterContext();
+}
+
+const char* makePath(const char* name) {
+    std::printf("makePath %s\n", name);
+    char copy[256] = {0};
+    std::snprintf(copy, sizeof copy, "%s", name);
+    const char* path = KSystem::PathInProgramFolder(copy);
+    std::printf("makePath %s\n", path);
+    return path;
+}
+
+KGraphic* loadPicture(const char* name) {
+    KGraphic* picture = MakePicture();
+    if (!picture->LoadImageFile(makePath(name), true, true)) {
+        delete picture;
+        return nullptr;
+    }
+    return picture;
+}
+
+bool Game::init() {
+    KSystem::InitProgramFolder("PELMOX");
+
+    window = MakeWindow(0, 1024, 768);
+    if (window == nullptr || !window->OpenWindow(1024, 768, -1, false, "PELMOX")) {
+        std::fprintf(stderr, "pelmox: no window could be opened on this display\n");
+        return false;
+    }
+    window->SetFrameRateCap(80);
+    window->SetBackdropColour(0, 0, 0, 0);
+
+    userInput = new KUserInput();
+    userInput->AttachWindow(window);
+    music = new KMusicPlayer();
+    sounds = new SoundBank();
+
+    weaponCooldown = 0;
+    messageTimer = 0;
+    shakeTimer = 0;
+    doorHintTimer = 0;
+    levelIndex = 0;
+    weapon = WeaponKind::Gun;
+    message = nullptr;
+
+    player->loadConfig();
+
+    spriteSheet = loadPicture("sprites.png");
+    if (spriteSheet == nullptr) {
+        std::fprintf(stderr, "pelmox: cannot load the sprite sheet %s (missing or not a readable PNG)\n",
+                     KSystem::PathInProgramFolder("sprites.png"));
+        return false;
+    }
+
+    delete background;
+    background = loadPicture("w1bg.png");
+
+    if (font == nullptr) {
+        font = new Font();
+        if (!font->loadGlyphs(makePath("fonte.png"))) {
+            delete font;
+            font = nullptr;
+        } else {
+            font->loadDigits(makePath("numbers.png"));
+        }
+    }
+
+    frameTime = 0;
+    lastTick = 0xFFFFFFFFu;
+    showTitle();
+    return true;
+}

@@ -1,0 +1,197 @@
+// The one top-level object of the game: the kit's objects, the pictures, the
+// current level, the sprite bank, the font, the sounds, the player, the
+// monsters, and the state of the screens, timers, dialogs and fades.
+#pragma once
+#include <cstdint>
+
+#include "world/level.h"
+
+class KWindow;
+class KGraphic;
+class KMusicPlayer;
+class KUserInput;
+class SoundBank;
+class Font;
+class SpriteBank;
+class Player;
+class MonsterContext;
+struct Vec2;
+
+// The current screen.
+enum class ScreenState : int32_t {
+    None = 0,
+    Title = 1,
+    LevelMap = 2,
+    GetReady = 3,
+    Playing = 4,
+    Paused = 5,
+    Dying = 6,
+    LevelFinished = 7,
+    GameOver = 8,
+    Shop = 9,
+    Help = 10,
+    Credits = 11,
+};
+
+// The bits of the per-frame input mask.
+namespace InputBit {
+enum : uint32_t {
+    Down = 0x2,
+    Left = 0x4,
+    Right = 0x8,
+    Up = 0x10,
+    Escape = 0x40,
+    Enter = 0x80,
+    Space = 0x200,
+    Pause = 0x800,
+    Debug = 0x2000,
+    Fire = 0x20000,
+};
+}
+
+enum class DialogKind : int32_t { None = 0, Question = 1, Notice = 2 };
+enum class FadePhase : int32_t { Idle = 0, Running = 1, Done = 2 };
+enum class WeaponKind : int32_t { Gun = 0, HeavyGun = 1, Rocket = 2, HomingRocket = 3, Rail = 4, Grenade = 5 };
+
+// A struck jar's tile jumping and settling through the level's cell offsets.
+struct TileBump {
+    float timer = 0.0f;  // game ms left; 0 is a free slot
+    int32_t cell = 0;
+    float dx = 0.0f;
+    float dy = 0.0f;
+};
+
+// One beam of the rail weapon.
+struct RailSlot {
+    float timer = 0.0f;  // game ms left; 0 is a free slot
+    Vec2* start = nullptr;     // owned
+    Vec2* end = nullptr;       // owned
+    Vec2* velocity = nullptr;  // owned
+    float red = 0.0f;
+    float green = 0.0f;
+    float blue = 0.0f;
+    float alpha = 0.0f;
+};
+
+// The cell of a warp exit: where the player comes back from a warp room.
+struct WarpPoint {
+    int32_t property = 0;  // 0 when the last build found no such cell
+    int32_t x = 0;         // px, left edge of the cell
+    int32_t y = 0;         // px, top edge of the cell
+};
+
+constexpr int kBumpCount = 6;
+constexpr int kRailCount = 6;
+constexpr int kWarpExitCount = 3;
+
+class Game {
+public:
+    Game();
+
+    KWindow* window = nullptr;
+    KGraphic* background = nullptr;
+    KGraphic* spriteSheet = nullptr;
+    KMusicPlayer* music = nullptr;
+    KUserInput* userInput = nullptr;
+    // The six pictures every level draws with, in the order of LevelPicture;
+    // loaded by the first level build that finds them missing, then lent.
+    KGraphic* levelPictures[LevelPicture::Count] = {};
+    KGraphic* screenPicture = nullptr;
+    SoundBank* sounds = nullptr;
+    Level* level = nullptr;
+    TileBump bumps[kBumpCount];
+    RailSlot rails[kRailCount];
+    WarpPoint warpExits[kWarpExitCount];
+    bool inWarpRoom = false;
+    float doorHintTimer = 0.0f;
+    int32_t warpIndex = 0;
+    int32_t levelIndex = 0;
+    Font* font = nullptr;
+    SpriteBank* sprites = nullptr;
+    int32_t checkpointX = -1;
+    int32_t checkpointY = -1;
+    uint32_t lastTick = 0xFFFFFFFFu;
+    float frameTime = 0.0f;
+    uint32_t inputBits = 0;
+    Player* player = nullptr;
+    MonsterContext* monsters = nullptr;
+    LevelHolder* levelHolder = nullptr;
+    float pointerX = 0.0f;
+    float pointerY = 0.0f;
+    int32_t dyingFrames = 0;
+    float shakeTimer = 0.0f;
+    float getReadyTimer = 0.0f;
+    float weaponCooldown = 0.0f;
+    float levelFinishedTimer = 0.0f;
+    float gameOverTimer = 0.0f;
+    float messageTimer = 0.0f;
+    float fadeTimer = 0.0f;
+    FadePhase fadePhase = FadePhase::Idle;
+    bool fadeOut = false;
+    const char* message = nullptr;
+    WeaponKind weapon = WeaponKind::Gun;
+    float savedPlayerX = 0.0f;
+    float savedPlayerY = 0.0f;
+    ScreenState state = ScreenState::None;
+    int32_t selection = 0;
+    int32_t savedSelection = 0;
+    float dialogZoom = 0.0f;
+    int32_t dialogPhase = 0;
+    DialogKind dialogKind = DialogKind::None;
+    const char* dialogText = nullptr;
+    int32_t titleItem = 0;
+    int32_t mapCursor = 0;
+
+    // Key latches: menu, dialog, pause and quit keys act once per press, on
+    // release.
+    bool enterLatch = false;
+    bool spaceLatch = false;
+    bool upLatch = false;
+    bool downLatch = false;
+    bool leftLatch = false;
+    bool rightLatch = false;
+    bool shopEnterLatch = false;
+    bool pauseLatch = false;
+    bool escapeLatch = false;
+
+    // Ids of the sprite definitions the game spawns by itself.
+    int32_t coinDef = -1;
+    int32_t jarDebrisDef = -1;
+    int32_t bigCoinDef = -1;
+    int32_t bumpEffectDef = -1;
+    int32_t extraLifeDef = -1;
+    int32_t gunPickupDef = -1;
+    int32_t rocketPickupDef = -1;
+    int32_t homingPickupDef = -1;
+    int32_t railPickupDef = -1;
+    int32_t grenadePickupDef = -1;
+    int32_t splashDef = -1;
+    int32_t puffDef = -1;
+    int32_t gunShotDef = -1;
+    int32_t rocketShotDef = -1;
+    int32_t homingShotDef = -1;
+    int32_t sparkDef = -1;
+    int32_t grenadeShotDef = -1;
+    int32_t explosionDef = -1;
+
+    // Start-up: the kit, the window, the keyboard, the music, the sounds, the
+    // progress file, the sprite sheet, the background and the font, then the
+    // title. False when it could not go on (no window, no sprite sheet); the
+    // reason has been printed on the standard error.
+    bool init();
+
+    // One frame: the update changes the game, the render only draws it and
+    // ends with the kit's present.
+    void update();
+    void render();
+
+    void showTitle();
+};
+
+// The full path of a picture's file name in the program folder, logged. The
+// text lives in the kit's one path buffer until the next path is asked for.
+const char* makePath(const char* name);
+
+// Loads a picture through makePath; null (and the picture released) when it
+// cannot be loaded.
+KGraphic* loadPicture(const char* name);

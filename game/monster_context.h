@@ -1,0 +1,23 @@
+// What every monster routine receives: the frame time, the level, the master
+// collision profile, the player, the sounds and the monsters' definitions.
+#pragma once
+#include <cstdint>
+
+struct LevelHolder;
+struct CollisionProfile;
+class Player;
+class SoundBank;
+
+constexpr int kMonsterDefCount = 30;
+
+class MonsterContext {
+public:
+    float frameTime = 0.0f;
+    LevelHolder* levelHolder = nullptr;  // not owned
+    CollisionProfile* profile = nullptr; // not owned: the bank's master profile
+    Player* player = nullptr;            // not owned; null until a level is built
+    SoundBank* sounds = nullptr;         // not owned
+    // Definition ids in 15 pairs (moving left, moving right), one pair per
+    // monster kind in the order 11 to 20, 22, 21, 24, 25, 23.
+    int32_t monsterDefs[kMonsterDefCount] = {0};
+};

@@ -1,0 +1,76 @@
+// The player's object: its actor, the sixteen progress values, the control
+// state and the floating damage numbers. The actor itself moves through the
+// sprite bank like every other actor; the player acts on it.
+#pragma once
+#include <cstdint>
+
+class Actor;
+class SpriteBank;
+class Font;
+class SoundBank;
+class FileHelper;
+
+namespace MoveCommand {
+enum : int32_t { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
+}
+// The side the player faces: the values of the Left and Right commands.
+namespace Facing {
+enum : int32_t { Left = 3, Right = 4 };
+}
+namespace Stance {
+enum : int32_t { Normal = 0, AimUp = 5, Crouch = 6 };
+}
+
+struct DamageText {
+    float timer = 0.0f;     // game ms left; 0 for a free slot
+    char* text = nullptr;   // owned, 16 bytes; null in a free slot
+    int32_t x = 0;          // world px of the text's top-left corner
+    int32_t y = 0;
+};
+
+constexpr int kDamageTextCount = 10;
+constexpr int kOwnedItemCount = 7;
+
+class Player {
+public:
+    Player();
+
+    float frameTime = 0.0f;
+    Actor* actor = nullptr;        // not owned; null until a level is built
+    FileHelper* files = nullptr;   // owned
+    SpriteBank* sprites = nullptr; // not owned
+    Font* font = nullptr;          // not owned
+    DamageText damageTexts[kDamageTextCount];
+    SoundBank* sounds = nullptr;   // not owned
+
+    // The progress values, in the order the progress file keeps them.
+    int32_t coins = 0;
+    int32_t xpLevel = 0;
+    int32_t skillPoints = 0;
+    int32_t xp = 0;
+    int32_t lives = 0;
+    int32_t keys = 0;
+    int32_t jumpLevel = 0;
+    int32_t strength = 0;
+    int32_t armour = 0;
+    int32_t owned[kOwnedItemCount] = {0};
+
+    int32_t moveCommand = MoveCommand::None;
+    int32_t facing = 0;  // 0 until the first Left or Right command
+    int32_t stance = Stance::Normal;
+
+    // Sprite definition ids of the player's animations; -1 until the first
+    // level build adds them.
+    int32_t idleLeftDef = -1;
+    int32_t idleRightDef = -1;
+    int32_t walkLeftDef = -1;
+    int32_t walkRightDef = -1;
+    int32_t climbLeftDef = -1;
+    int32_t climbRightDef = -1;
+    int32_t hangLeftDef = -1;
+    int32_t hangRightDef = -1;
+
+    // Reads the progress file (stand-in until the progress file is built:
+    // no file is read, the values stay 0 and the player gets 4 lives).
+    void loadConfig();
+};
