@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+struct PieceRequest;
+
 class KGraphic {
 public:
     // Loads a PNG (with its alpha channel) into memory. The texture is made
@@ -55,12 +57,16 @@ private:
     friend KGraphic* MakePicture();
     friend struct GraphicAccess;
     KGraphic() = default;
+    void drawPiece(const PieceRequest& request, float alpha);
+    void* currentTexture();  // the texture for the renderer in use, made when missing
+    void releaseTexture();
     std::vector<uint32_t> pixels_;  // RGBA, row by row
     int width_ = 0;
     int height_ = 0;
     float segmentWidth_ = 1.0f;
     void* texture_ = nullptr;        // SDL_Texture, made on first draw
     unsigned textureGeneration_ = 0; // renderer the texture belongs to
+    unsigned failedGeneration_ = 0;  // renderer that could not take the picture
     char name_[64] = {0};
 };
 

@@ -37,6 +37,8 @@ void advanceClock(uint32_t milliseconds);
 // headless, it counts `milliseconds` of background time that the clock does
 // not show, then carries on.
 void setWindowActive(bool active, uint32_t backgroundMilliseconds = 0);
+// Background time counted since reset() (the clock leaves it out).
+uint64_t backgroundMilliseconds();
 
 // --- Keyboard --------------------------------------------------------------
 struct KeyEvent {

@@ -4,6 +4,9 @@
 
 class KSystem {
 public:
+    // Bytes of the path buffer, its end zero included.
+    static constexpr int kPathCapacity = 4096;
+
     // Remembers the folder of the running executable and starts the clock.
     // The name is the program's title; the folder does not depend on it.
     static void InitProgramFolder(const char* programName);
