@@ -69,7 +69,6 @@ Image placeholderGlyphs() {
   return img;
 }
 
-Image drawSprites() { return placeholderSprites(); }
 Image drawGlyphStrip() { return placeholderGlyphs(); }
 Image drawDigitStrip() { return tinted(270, 21, 0xf8c62a, 27, 0); }
 Image drawDayBackground() { return tinted(1024, 768, 0x7ccaf6, 64, 64); }

@@ -1,0 +1,236 @@
+// Things to pick up or stand on: coins, keys, hearts, the spring, the
+// platform, jar shards, the weapon pickups, the shots and the spinning grenade.
+#include <cmath>
+
+#include "sprite_kit.h"
+
+namespace {
+
+const Look kGoldLook = look(pal::kGold, pal::kGoldDark, pal::kGoldLight, pal::kInk);
+const Look kMetal = look(pal::kStoneLight, pal::kGreyDark, pal::kWhite, pal::kInk);
+
+// A coin seen edge-on by `turn` (1 facing, 0 edge-on), centred in the image.
+void coin(Image& img, float cx, float cy, float r, float turn, bool big) {
+  float rx = std::max(1.2f, r * std::fabs(turn));
+  Look lk = kGoldLook;
+  lk.depth = 4;
+  if (rx < r * 0.35f) {
+    // Edge of the coin: a darker rim band.
+    paintLit(img, shape::roundRect(cx - rx - 0.6f, cy - r, cx + rx + 0.6f, cy + r, 1.5f),
+             look(pal::kGoldDark, 0x7a4a0a, pal::kGold, pal::kInk));
+    return;
+  }
+  paintLit(img, shape::ellipse(cx, cy, rx, r), lk);
+  paint(img, shape::ring(shape::ellipse(cx, cy, rx * 0.72f, r * 0.72f), 0.6f), rgb(pal::kGoldDark, 0.9f));
+  // A star stamped in the middle, squeezed with the turn.
+  std::vector<Vec2> star;
+  float s = big ? r * 0.5f : r * 0.45f;
+  for (int i = 0; i < 10; ++i) {
+    float a = -kPi / 2 + i * kPi / 5;
+    float rr = i % 2 ? s * 0.45f : s;
+    star.push_back({cx + std::cos(a) * rr * std::fabs(turn), cy + std::sin(a) * rr});
+  }
+  paint(img, shape::move(shape::polygon(star), 0.6f, 0.6f), rgb(pal::kGoldDark));
+  paint(img, shape::polygon(star), rgb(pal::kGoldLight));
+  // Glint.
+  paint(img, shape::ellipse(cx - rx * 0.45f, cy - r * 0.5f, std::max(0.6f, rx * 0.18f), r * 0.16f), rgb(pal::kWhite, 0.9f));
+}
+
+Image key(int w, int h) {
+  Image img(w, h);
+  float s = std::min(w, h) / 32.0f;
+  auto K = [&](float v) { return v * s; };
+  Shape bow = shape::subtract(shape::circle(K(9), K(11), K(7.5f)), shape::circle(K(9), K(11), K(3.2f)));
+  Shape shaft = shape::roundRect(K(14), K(9), K(29), K(13.5f), K(1.5f));
+  Shape bits = shape::unite(shape::rect(K(22), K(13), K(25), K(19)), shape::rect(K(26.5f), K(13), K(29), K(17)));
+  Shape all = shape::rotate(shape::unite(shape::unite(bow, shaft), bits), 0.55f, K(16), K(16));
+  paintLit(img, shape::move(all, 0, K(2)), kGoldLook);
+  return img;
+}
+
+Image heart(int w, int h) {
+  Image img(w, h);
+  float cx = w / 2.0f, s = std::min(w / 23.0f, h / 20.0f);
+  Shape lobes = shape::unite(shape::circle(cx - 5 * s, 7 * s, 5.2f * s), shape::circle(cx + 5 * s, 7 * s, 5.2f * s));
+  Shape point = shape::polygon({{cx - 10 * s, 8.5f * s}, {cx + 10 * s, 8.5f * s}, {cx, 18.5f * s}});
+  Shape hs = shape::smoothUnite(lobes, point, 1.5f);
+  paintLit(img, hs, look(pal::kRed, pal::kRedDark, pal::kRedLight, pal::kInk));
+  paint(img, shape::ellipse(cx - 5.5f * s, 5.5f * s, 2 * s, 1.4f * s), rgb(pal::kWhite, 0.85f));
+  return img;
+}
+
+// Spring: a coiled spring on a base with a red pad on top; frames 0 and 9 at
+// rest, squeezed in the first half, stretched in the second.
+Image spring(int k) {
+  Image img(48, 72);
+  static const float heights[10] = {22, 12, 8, 12, 26, 34, 30, 25, 23, 22};
+  float h = heights[k];
+  float baseTop = 54, top = baseTop - h;
+  // Base on the floor at frame y 60.
+  paintLit(img, shape::roundRect(6, 54, 42, 60, 2), look(pal::kStone, pal::kStoneDark, pal::kStoneLight, pal::kInk));
+  int coils = 4;
+  for (int i = 0; i < coils; ++i) {
+    float y = baseTop - (i + 0.5f) * h / coils;
+    paintLit(img, shape::capsule(12, y + h / coils * 0.3f, 36, y - h / coils * 0.3f, 2.2f), kMetal);
+  }
+  paintLit(img, shape::roundRect(5, top - 7, 43, top + 1, 3), look(pal::kRed, pal::kRedDark, pal::kRedLight, pal::kInk));
+  paint(img, shape::roundRect(9, top - 5.5f, 39, top - 4, 1), rgb(pal::kRedLight, 0.8f));
+  return img;
+}
+
+Image platform() {
+  Image img(98, 20);
+  const Look wood = look(pal::kWood, pal::kWoodDark, pal::kWoodLight, pal::kInk);
+  paintLit(img, shape::roundRect(1, 3, 97, 15, 4), wood);
+  for (int i = 1; i < 6; ++i) paint(img, shape::rect(i * 16.0f, 4, i * 16.0f + 1, 14), rgb(pal::kWoodDark));
+  // Metal caps and bolts.
+  paintLit(img, shape::roundRect(1, 2, 9, 16, 3), kMetal);
+  paintLit(img, shape::roundRect(89, 2, 97, 16, 3), kMetal);
+  for (float x : {5.0f, 93.0f}) paint(img, shape::circle(x, 9, 1.3f), rgb(pal::kGreyDark));
+  // Grass strip on top where the player stands (frame y 5).
+  paint(img, shape::rect(9, 4, 89, 5.5f), rgb(pal::kWoodLight));
+  return img;
+}
+
+Image jarShard() {
+  Image img(17, 17);
+  Shape s = shape::polygon({{2, 6}, {9, 1.5f}, {15, 5}, {13, 14}, {6, 15}});
+  paintLit(img, s, look(pal::kOrange, pal::kOrangeDark, pal::kGoldLight, pal::kInk));
+  paint(img, shape::capsule(4, 8, 12, 6, 0.8f), rgb(pal::kEarthDark));
+  return img;
+}
+
+// Weapon pickups: a round glowing token with the weapon on it.
+void token(Image& img, uint32_t color, uint32_t dark) {
+  paint(img, shape::circle(24, 24, 21), rgb(color, 0.25f));
+  paintLit(img, shape::circle(24, 24, 18.5f), look(color, dark, pal::kWhite, pal::kInk, 1.4f));
+  paint(img, shape::ring(shape::circle(24, 24, 15.5f), 0.8f), rgb(pal::kWhite, 0.45f));
+}
+
+Image gunPickup() {
+  Image img(48, 48);
+  token(img, pal::kTeal, pal::kTealDark);
+  paintLit(img, shape::roundRect(18, 18, 37, 23, 1.5f), kMetal);
+  paintLit(img, shape::roundRect(10, 17, 26, 26, 2.5f), look(pal::kSkyDeep, pal::kNavy, pal::kSky, pal::kInk));
+  paintLit(img, shape::roundRect(13, 24, 18, 32, 1.5f), look(pal::kWoodDark, pal::kEarthDeep, pal::kWood, pal::kInk));
+  paint(img, shape::circle(38, 20.5f, 2.5f), rgb(pal::kGoldLight));
+  return img;
+}
+
+Image rocketShape(int w, int h, float len, bool homing) {
+  Image img(w, h);
+  float cy = h / 2.0f, x0 = (w - len) / 2;
+  float r = h / 2.0f - 1;
+  const Look body = homing ? look(pal::kPurpleLight, pal::kPurple, pal::kWhite, pal::kInk)
+                           : look(pal::kStoneLight, pal::kGrey, pal::kWhite, pal::kInk);
+  paintLit(img, shape::polygon({{x0, cy - r}, {x0 + len * 0.3f, cy}, {x0, cy + r}}), look(pal::kRed, pal::kRedDark, pal::kRedLight, pal::kInk));
+  paintLit(img, shape::roundRect(x0 + len * 0.12f, cy - r * 0.55f, x0 + len * 0.8f, cy + r * 0.55f, r * 0.5f), body);
+  paintLit(img, shape::polygon({{x0 + len * 0.78f, cy - r * 0.55f}, {x0 + len, cy}, {x0 + len * 0.78f, cy + r * 0.55f}}),
+           homing ? look(pal::kGold, pal::kGoldDark, pal::kGoldLight, pal::kInk) : look(pal::kRed, pal::kRedDark, pal::kRedLight, pal::kInk));
+  return img;
+}
+
+Image rocketPickup(bool homing) {
+  Image img(48, 48);
+  token(img, homing ? pal::kPurple : pal::kRed, homing ? pal::kPurpleDark : pal::kRedDark);
+  Image r = rocketShape(34, 12, 32, homing);
+  // Tilted up to the right.
+  Image turned(48, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) {
+      float a = 0.6f, fx = x + 0.5f - 24, fy = y + 0.5f - 24;
+      float ux = fx * std::cos(a) - fy * std::sin(a) + 17, uy = fx * std::sin(a) + fy * std::cos(a) + 6;
+      int ix = static_cast<int>(std::floor(ux)), iy = static_cast<int>(std::floor(uy));
+      if (r.inside(ix, iy)) turned.at(x, y) = r.at(ix, iy);
+    }
+  img.draw(turned, 0, 0);
+  if (homing) {
+    paint(img, shape::ring(shape::circle(33, 15, 4), 0.7f), rgb(pal::kGoldLight));
+    paint(img, shape::circle(33, 15, 1.2f), rgb(pal::kGoldLight));
+  }
+  return img;
+}
+
+Image railPickup() {
+  Image img(48, 48);
+  token(img, pal::kRedDark, 0x5a0c1e);
+  paintLit(img, shape::roundRect(9, 19, 39, 28, 3), look(pal::kGreyDark, pal::kInk, pal::kGrey, pal::kInk));
+  for (int i = 0; i < 4; ++i) paintLit(img, shape::roundRect(12 + i * 6.5f, 17, 16 + i * 6.5f, 30, 1.5f), kMetal);
+  paint(img, shape::capsule(8, 23.5f, 41, 23.5f, 1.2f), rgb(pal::kRedLight));
+  paint(img, shape::capsule(8, 23.5f, 41, 23.5f, 0.5f), rgb(pal::kWhite));
+  return img;
+}
+
+void grenadeBall(Image& img, float cx, float cy, float r, float angle) {
+  const Look shell = look(pal::kGrassDark, pal::kForest, pal::kGrassLight, pal::kInk);
+  paintLit(img, shape::circle(cx, cy, r), shell);
+  // Ribs that turn with the spin.
+  for (int i = 0; i < 2; ++i) {
+    float a = angle + i * kPi / 2;
+    float dx = std::cos(a) * r * 0.9f, dy = std::sin(a) * r * 0.9f;
+    paint(img, shape::intersect(shape::circle(cx, cy, r - 0.3f), shape::capsule(cx - dx, cy - dy, cx + dx, cy + dy, 0.45f)),
+          rgb(pal::kForest, 0.9f));
+  }
+  // The fuse cap goes round the ball.
+  float fx = cx + std::cos(angle - kPi / 2) * r * 0.95f, fy = cy + std::sin(angle - kPi / 2) * r * 0.95f;
+  paintLit(img, shape::circle(fx, fy, r * 0.36f), kMetal);
+  paint(img, shape::circle(cx - r * 0.35f, cy - r * 0.4f, r * 0.2f), rgb(pal::kWhite, 0.8f));
+}
+
+Image grenadePickup() {
+  Image img(48, 48);
+  token(img, pal::kGold, pal::kGoldDark);
+  grenadeBall(img, 24, 25.5f, 10, 0.3f);
+  return img;
+}
+
+Image gunShot() {
+  Image img(16, 15);
+  paint(img, shape::ellipse(7, 7.5f, 7, 5), rgb(pal::kSky, 0.5f));
+  paint(img, shape::taper(1, 7.5f, 11, 7.5f, 1.5f, 4), rgb(pal::kSky));
+  paint(img, shape::circle(11, 7.5f, 4), rgb(pal::kSkyLight));
+  paint(img, shape::circle(11.5f, 7.5f, 2.3f), rgb(pal::kWhite));
+  return img;
+}
+
+}  // namespace
+
+void drawItemSprites(Image& sheetImg) {
+  for (int k = 0; k < 10; ++k) {
+    Image c(24, 24);
+    coin(c, 12, 12, 10.5f, std::cos(2 * kPi * k / 10.0f), false);
+    putFrame(sheetImg, sheet::kCoin, k, c);
+  }
+  {
+    Image c(29, 27);
+    coin(c, 14.5f, 13.5f, 12.5f, 1.0f, true);
+    paint(c, shape::ring(shape::circle(14.5f, 13.5f, 13.0f), 0.5f), rgb(pal::kGoldLight, 0.5f));
+    putPiece(sheetImg, sheet::kBigCoin, c);
+  }
+  putPiece(sheetImg, sheet::kKey, key(32, 32));
+  putPiece(sheetImg, sheet::kExtraLife, heart(23, 20));
+  putPiece(sheetImg, sheet::kPlatform, platform());
+  putPiece(sheetImg, sheet::kJarDebris, jarShard());
+  for (int k = 0; k < 10; ++k) putFrame(sheetImg, sheet::kSpring, k, spring(k));
+  putPiece(sheetImg, sheet::kGunPickup, gunPickup());
+  putPiece(sheetImg, sheet::kRocketPickup, rocketPickup(false));
+  putPiece(sheetImg, sheet::kHomingPickup, rocketPickup(true));
+  putPiece(sheetImg, sheet::kRailPickup, railPickup());
+  putPiece(sheetImg, sheet::kGrenadePickup, grenadePickup());
+  putPiece(sheetImg, sheet::kGunShot, gunShot());
+  putPiece(sheetImg, sheet::kRocketShot, rocketShape(20, 9, 19, false));
+  putPiece(sheetImg, sheet::kHomingShot, rocketShape(20, 9, 19, true));
+  for (int k = 0; k < 40; ++k) {
+    Image g(16, 16);
+    grenadeBall(g, 8, 8, 6.2f, 2 * kPi * k / 40.0f);
+    putFrame(sheetImg, sheet::kGrenade, k, g);
+  }
+  // HUD icons share the drawings.
+  {
+    Image c(22, 30);
+    coin(c, 11, 15, 10, 1.0f, false);
+    putPiece(sheetImg, sheet::kCoinIcon, c);
+  }
+  putPiece(sheetImg, sheet::kKeyIcon, key(33, 27));
+  putPiece(sheetImg, sheet::kLifeIcon, heart(22, 26));
+}
