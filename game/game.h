@@ -15,6 +15,7 @@ class Font;
 class SpriteBank;
 class Player;
 class MonsterContext;
+class Actor;
 struct Vec2;
 
 // The current screen.
@@ -71,6 +72,9 @@ struct RailSlot {
     float green = 0.0f;
     float blue = 0.0f;
     float alpha = 0.0f;
+
+    // Empties the slot: timer 0, the three points released and cleared.
+    void release();
 };
 
 // The cell of a warp exit: where the player comes back from a warp room.
@@ -185,7 +189,87 @@ public:
     void update();
     void render();
 
+    // --- Screens -------------------------------------------------------
+    // The title menu over its scrolling backdrop, with the menu music.
     void showTitle();
+    // The level map, cursor on the first level; no level exists meanwhile.
+    void showLevelMap();
+    // The help page over the title's backdrop.
+    void showHelp();
+    // Builds the level under the map's cursor and enters the get-ready pause.
+    void startLevel();
+    // The music of the current level, by levelIndex modulo 5.
+    void playWorldMusic();
+    // Stops the music and plays the file of the program folder looped;
+    // nothing without a music player.
+    void changeMusic(const char* file);
+    // Replaces the screen picture by a new one loaded from the file (a
+    // picture that fails to load is kept and draws nothing).
+    void loadScreenPicture(const char* name);
+    // Releases the current level; the level holder and the sprite bank stop
+    // pointing at it.
+    void releaseLevel();
+
+    // --- Frame update, by screen -----------------------------------------
+    // Each is one branch of the screen state machine; false when the update
+    // ends in it, true when the tail follows.
+    bool updateTitle();
+    bool updateLevelMap();
+    bool updateMenuPage();  // help and credits
+    bool updateLevelFinished();
+    // The level-finished pause is over: the level map with the cursor on the
+    // next level, and the menu music.
+    void endLevelFinished();
+    // GetReady, Playing, Paused, Dying and GameOver after its countdown.
+    // False when the update ends here (no tail).
+    bool updatePlayStates();
+    void updateDialogInput();
+    // The world step of the play states; false when the update ends here.
+    bool stepWorld();
+
+    // --- Dialogs, messages and fades ---------------------------------------
+    void openDialog(const char* text, DialogKind kind);
+    void drawDialog();
+    void updateMessage();
+    void drawMessage();
+    void startFadeOut();
+    // Starts the fade back from black that follows a change of screen.
+    void startFadeIn();
+    void drawFade();
+
+    // --- Lives, warp rooms and level end ----------------------------------
+    void loseLife();
+    void warpRoom(int warp);
+    void finishLevel();
+
+    // --- The world step's services ----------------------------------------
+    void updatePlayerWorld();
+    void updateActorEffects();
+    void startTileBump(int cell, int x, int y);
+    void updateTileBumps();
+    void fireWeapon();
+    void updateShots();
+    void updateRails();
+    void drawRails();
+
+    // --- HUD and health bars ---------------------------------------------
+    void drawHud();
+    void drawHealthBar(Actor* actor);
+    void drawHealthBars();
+
+    // --- Shop -------------------------------------------------------------
+    void enterShop();
+    void leaveShop();
+    void updateShop();
+    void drawShop();
+
+    // Builds a level from a built-in map text (null: the title's backdrop)
+    // and returns it; the caller stores it as `level`.
+    Level* buildLevel(const char* mapText);
+
+    // Moves the level's camera so that the actor stays in view: glides in
+    // play (smooth), snaps after a build.
+    void followCamera(Level* target, Actor* actor, bool smooth);
 };
 
 // The full path of a picture's file name in the program folder, logged. The

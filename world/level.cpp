@@ -35,13 +35,16 @@ Level::Level()
     std::fill(std::begin(specialTiles), std::end(specialTiles), -1);
 }
 
-void Level::parsePropertyTable() {
+void Level::parsePropertyTable(const char* text) {
+    if (text == nullptr) text = propertyTableText;
+    const size_t length = std::strlen(text);
     std::printf("_plen %d\n", kTileIdCount);
     properties.assign(kTileIdCount, 0);
-    // A group that does not read keeps the raw value of the group before it.
+    // A group that does not read (or is missing from a short text) keeps the
+    // raw value of the group before it.
     int32_t raw = 0;
     for (int32_t i = 0; i < kTileIdCount; ++i) {
-        readHexGroup(propertyTableText + 3 * i, raw);
+        if (3 * static_cast<size_t>(i) + 3 <= length) readHexGroup(text + 3 * i, raw);
         int32_t property = raw == 0 ? 0 : raw - kTileIdCount;
         if (property >= kTileIdCount) property = 0;
         properties[i] = property;

@@ -172,7 +172,9 @@ public:
     TileId specialTiles[SpecialTile::Count];
 
     // --- The map texts --------------------------------------------------
-    void parsePropertyTable();
+    // Fills the property table from the built-in text (another text only in
+    // tests).
+    void parsePropertyTable(const char* text = nullptr);
     void parseMap(const char* text);
 
     // The first render tweak whose kind (not -1) equals kind or whose tile
