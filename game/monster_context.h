@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+class Actor;
 struct LevelHolder;
 struct CollisionProfile;
 class Player;
@@ -20,4 +21,10 @@ public:
     // Definition ids in 15 pairs (moving left, moving right), one pair per
     // monster kind in the order 11 to 20, 22, 21, 24, 25, 23.
     int32_t monsterDefs[kMonsterDefCount] = {0};
+
+    // Stores the frame time and runs each monster's routine, in list order.
+    void update(Actor* firstActor, float frameTime);
 };
+
+// Gives the monsters of a freshly built level their flags and start speed.
+void initMonsters(Actor* firstActor);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class Actor;
+class KGraphic;
 class SpriteBank;
 class Font;
 class SoundBank;
@@ -73,4 +74,12 @@ public:
     // Reads the progress file (stand-in until the progress file is built:
     // no file is read, the values stay 0 and the player gets 4 lives).
     void loadConfig();
+    // Writes the sixteen progress values as the progress file's content.
+    void saveConfig();
+
+    // The per-frame control of the player's actor in Playing.
+    void update(float frameTime, uint32_t inputBits);
+    // The damage texts and the posed figure (firing, aiming up, crouching),
+    // at the view offset.
+    void drawArm(KGraphic* sheet, int viewX, int viewY);
 };

@@ -1,6 +1,84 @@
-// The title, level map and help screens.
+// The title, level map and help screens, the start of a level from the map,
+// and the music of the screens and levels.
 #include "game/game.h"
 
-// Stand-in: will build the title's backdrop, load its overlay and play the
-// menu music.
-void Game::showTitle() { state = ScreenState::Title; }
+#include "game/level_maps.h"
+#include "game/monster_context.h"
+#include "platform/graphic.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "world/sprite_bank.h"
+
+namespace {
+
+// The music of a level by levelIndex % 5; the numbers skip 3.
+const char* const kWorldMusic[5] = {
+    "world1.ogg", "world2.ogg", "world4.ogg", "world5.ogg", "world6.ogg",
+};
+
+}  // namespace
+
+void Game::changeMusic(const char* file) {
+    if (music == nullptr) return;
+    music->Stop();
+    music->PlayLooped(KSystem::PathInProgramFolder(file));
+}
+
+void Game::loadScreenPicture(const char* name) {
+    delete screenPicture;
+    screenPicture = MakePicture();
+    screenPicture->LoadImageFile(makePath(name), true, true);
+}
+
+void Game::releaseLevel() {
+    if (level == nullptr) return;
+    if (levelHolder != nullptr && levelHolder->level == level) levelHolder->level = nullptr;
+    if (sprites != nullptr && sprites->level == level) sprites->level = nullptr;
+    delete level;
+    level = nullptr;
+}
+
+void Game::showTitle() {
+    fadeTimer = 0;
+    fadePhase = FadePhase::Idle;
+    loadScreenPicture("pres_layer.png");
+    releaseLevel();
+    levelIndex = 0;
+    level = buildLevel(nullptr);
+    changeMusic("menu.ogg");
+    titleItem = 0;
+    state = ScreenState::Title;
+}
+
+void Game::showLevelMap() {
+    mapCursor = 0;
+    delete background;
+    background = loadPicture("w1bg2.png");
+    loadScreenPicture("map.png");
+    releaseLevel();
+    state = ScreenState::LevelMap;
+}
+
+void Game::showHelp() {
+    loadScreenPicture("help.png");
+    state = ScreenState::Help;
+}
+
+void Game::startLevel() {
+    levelIndex = mapCursor < 0 ? 0 : (mapCursor > 9 ? 9 : mapCursor);
+    checkpointX = -1;
+    checkpointY = -1;
+    inWarpRoom = false;
+    releaseLevel();
+    level = buildLevel(levelMaps[levelIndex]);
+    initMonsters(sprites != nullptr ? sprites->firstActor : nullptr);
+    playWorldMusic();
+    getReadyTimer = 400;
+    state = ScreenState::GetReady;
+}
+
+void Game::playWorldMusic() {
+    int index = levelIndex % 5;
+    if (index < 0) index += 5;
+    changeMusic(kWorldMusic[index]);
+}

@@ -1,0 +1,52 @@
+// The heads-up display along the top of the screen: coins, experience,
+// keys, lives, the weapon in hand and the level number.
+#include "game/game.h"
+#include "game/player.h"
+#include "game/sheet_pieces.h"
+#include "world/font.h"
+
+namespace {
+
+constexpr SheetPiece kPanel{380, 798, 1020, 810};
+constexpr SheetPiece kKeyIcon{60, 0, 93, 27};
+constexpr SheetPiece kLifeIcon{93, 0, 115, 26};
+
+// By WeaponKind; the heavy gun has no icon.
+constexpr SheetPiece kWeaponIcons[6] = {
+    {420, 0, 468, 48}, {0, 0, 0, 0}, {468, 0, 516, 48}, {516, 0, 564, 48}, {564, 0, 612, 48}, {612, 0, 660, 48},
+};
+
+void drawNumberIfNotNegative(Font* font, int32_t value, int x, int y) {
+    if (value >= 0) font->drawNumber(value, x, 1.0f, y);
+}
+
+}  // namespace
+
+void Game::drawHud() {
+    if (spriteSheet != nullptr) {
+        drawPiece(spriteSheet, kPanel, 192, 0);
+        drawPiece(spriteSheet, Piece::coinIcon, 198, 10);
+        drawPiece(spriteSheet, Piece::xpIcon, 326, 14);
+        drawPiece(spriteSheet, kKeyIcon, 432, 10);
+        drawPiece(spriteSheet, kLifeIcon, 532, 10);
+    }
+    if (font == nullptr || player == nullptr) return;
+
+    font->drawText(197, 0, "total coins: %.5d", player->coins);
+    font->drawText(326, 0, "xp reach: %d-20", player->xp);
+    font->drawText(449, 0, "keys:");
+    font->drawText(548, 0, "life:");
+    font->drawText(622, 0, "weapon:");
+    font->drawText(770, 0, "level:");
+
+    drawNumberIfNotNegative(font, player->coins % 100, 232, 14);
+    drawNumberIfNotNegative(font, player->xpLevel, 376, 14);
+    drawNumberIfNotNegative(font, player->keys, 476, 14);
+    drawNumberIfNotNegative(font, player->lives, 561, 14);
+    drawNumberIfNotNegative(font, levelIndex + 1, 772, 14);
+
+    const int w = static_cast<int>(weapon);
+    if (w >= 0 && w < 6 && weapon != WeaponKind::HeavyGun) {
+        drawPiece(spriteSheet, kWeaponIcons[w], 622, 0, 0.5f);
+    }
+}

@@ -1,0 +1,34 @@
+// A lost life: the player back at the spawn point or the last checkpoint
+// after the get-ready pause, or game over with the last one.
+#include "game/game.h"
+#include "game/player.h"
+#include "world/actor.h"
+
+void Game::loseLife() {
+    if (player->lives <= 1) {
+        // The last life stays counted until the game-over pause ends.
+        state = ScreenState::GameOver;
+        gameOverTimer = 3500;
+        player->saveConfig();
+        changeMusic("gameover.ogg");
+        return;
+    }
+    player->lives -= 1;
+    player->saveConfig();
+
+    Actor* actor = player->actor;
+    if (actor != nullptr) {
+        actor->dead = false;
+        actor->hp = 4.0f;
+        actor->gone = false;
+        actor->barTimer = 3000;
+        actor->resetToSpawn();
+        if (checkpointX != -1 && checkpointY != -1) {
+            actor->position->x = static_cast<float>(checkpointX);
+            actor->position->y = static_cast<float>(checkpointY);
+        }
+        if (level != nullptr) followCamera(level, actor, false);
+    }
+    getReadyTimer = 400;
+    state = ScreenState::GetReady;
+}

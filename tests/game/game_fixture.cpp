@@ -1,0 +1,108 @@
+#include "game_fixture.h"
+
+#include "game/game.h"
+#include "game/monster_context.h"
+#include "game/player.h"
+#include "platform/graphic.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "platform/user_input.h"
+#include "support/test_pictures.h"
+#include "world/font.h"
+#include "world/sound_bank.h"
+#include "world/sprite_bank.h"
+
+namespace {
+
+void writePicture(const std::string& path, int width, int height) {
+    const std::vector<uint32_t> pixels =
+        paintPixels(width, height, [](int x, int y) { return packRgba(40 + x % 200, 60 + y % 180, 90); });
+    writeFixturePng(path, pixels, width, height);
+}
+
+}  // namespace
+
+void GameTest::SetUp() {
+    HeadlessTest::SetUp();
+    writePicture(pathIn("sprites.png"), 64, 64);
+    for (const char* name : {"w1tileset1.png", "w1tileset2.png", "w1paralax1.png", "w1paralax2.png", "w1toper.png"}) {
+        writePicture(pathIn(name), 32, 32);
+    }
+    game = new Game();
+    ASSERT_TRUE(game->init());
+}
+
+void GameTest::TearDown() {
+    if (game != nullptr) {
+        // The game leaves these to the end of the process; a test ends sooner.
+        delete game->background;
+        delete game->screenPicture;
+        delete game->level;
+        delete game->sprites;
+        delete game->levelHolder;
+        for (KGraphic*& picture : game->levelPictures) delete picture;
+        delete game->spriteSheet;
+        delete game->font;
+        delete game->sounds;
+        delete game->music;
+        delete game->userInput;
+        delete game->player;
+        delete game->monsters;
+        delete game;
+        game = nullptr;
+    }
+    HeadlessTest::TearDown();
+}
+
+void GameTest::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        game->update();
+        game->render();
+    }
+}
+
+void GameTest::press(int kitKey) {
+    headless::setKey(kitKey, true);
+    frames(1);
+    headless::setKey(kitKey, false);
+    frames(1);
+}
+
+void GameTest::finishFade() {
+    for (int i = 0; i < 100 && game->fadeOut; ++i) frames(1);
+}
+
+void GameTest::syncClock() {
+    headless::setAutoClock(false);
+    game->lastTick = KSystem::ActiveMilliseconds();
+}
+
+void GameTest::startPlaying(int levelIndex) {
+    frames(1);  // the first update only reads the clock
+    game->mapCursor = levelIndex;
+    game->startLevel();
+    for (int i = 0; i < 100 && game->state == ScreenState::GetReady; ++i) frames(1);
+}
+
+std::vector<headless::KitCall> GameTest::renderCalls() {
+    headless::clearCalls();
+    headless::recordCalls(true);
+    game->render();
+    headless::recordCalls(false);
+    return headless::calls();
+}
+
+int findCall(const std::vector<headless::KitCall>& calls, const std::string& op, const std::string& picture,
+             int from) {
+    for (int i = from < 0 ? 0 : from; i < static_cast<int>(calls.size()); ++i) {
+        if (calls[i].op == op && (picture.empty() || calls[i].picture == picture)) return i;
+    }
+    return -1;
+}
+
+int findLastCall(const std::vector<headless::KitCall>& calls, const std::string& op, const std::string& picture) {
+    for (int i = static_cast<int>(calls.size()) - 1; i >= 0; --i) {
+        if (calls[i].op == op && (picture.empty() || calls[i].picture == picture)) return i;
+    }
+    return -1;
+}

@@ -1,0 +1,48 @@
+// A whole game started headless in the test's own program folder, which
+// holds only small stand-in pictures (a sprite sheet, so that start-up goes
+// through, and the level pictures, so that the layers are drawn and logged).
+// There are no sounds, music, font or full-screen pictures: those calls are
+// still made and logged, and draw or play nothing.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "support/headless_test.h"
+
+class Game;
+
+class GameTest : public HeadlessTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs `count` passes of the main loop: update, then render (whose
+    // present advances the test clock and applies the key script).
+    void frames(int count = 1);
+    // Holds a key for one pass and releases it in the next one: the key's
+    // latch fires in the second pass.
+    void press(int kitKey);
+    // Passes until the fade to black has run and the screen has changed.
+    void finishFade();
+
+    // Stops the automatic clock and makes the next update measure from now,
+    // so that advanceClock gives the exact frame time.
+    void syncClock();
+
+    // Builds a level as the level map does and passes the get-ready pause.
+    void startPlaying(int levelIndex);
+
+    // The kit calls of one pass of render(), in order.
+    std::vector<headless::KitCall> renderCalls();
+
+    Game* game = nullptr;
+};
+
+// The index of the first call of `op` on `picture` at or after `from`; -1
+// when there is none.
+int findCall(const std::vector<headless::KitCall>& calls, const std::string& op,
+             const std::string& picture, int from = 0);
+// The index of the last such call; -1 when there is none.
+int findLastCall(const std::vector<headless::KitCall>& calls, const std::string& op,
+                 const std::string& picture);
