@@ -79,8 +79,6 @@ Image drawHelpPage() { return tinted(1024, 768, 0xcdc8dc, 128, 96, 0.5f); }
 Image drawCreditsPage() { return tinted(1024, 768, 0xcaa2f2, 128, 96, 0.5f); }
 Image drawShopPage() { return tinted(1024, 768, 0xb4743a, 128, 96); }
 Image drawPropertyTable() { return placeholderTiles(0xff8c7c); }
-Image drawTileset1() { return placeholderTiles(0x9c5c36); }
-Image drawTileset2() { return placeholderTiles(0x918cac); }
 Image drawFrontParallax() { return tinted(1024, 768, 0x2e7c34, 0, 0, 0.0f); }
 Image drawFarParallax() { return tinted(1024, 768, 0xc6ecff, 128, 0, 0.6f); }
 Image drawTopStrip() { return tinted(1024, 100, 0x3a86d6, 128, 0, 0.6f); }

@@ -7,6 +7,8 @@
 
 #include "image.h"
 
+constexpr float kPi = 3.14159265f;
+
 struct Vec2 {
   float x = 0, y = 0;
 };

@@ -9,7 +9,6 @@
 #include "shapes.h"
 #include "sheet_layout.h"
 
-constexpr float kPi = 3.14159265f;
 
 // Puts a drawn frame into the sheet at (x, y); the areas of the pieces never
 // overlap, so the frame replaces what is there.
