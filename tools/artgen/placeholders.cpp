@@ -58,19 +58,7 @@ Image placeholderTiles(uint32_t tint) {
   return img;
 }
 
-Image placeholderGlyphs() {
-  static const int glyphX[76] = {0,   7,   12,  18,  24,  31,  37,  44,  50,  57,  64,  67,  70,  75,  81,  86,
-                                 93,  103, 113, 122, 131, 140, 149, 158, 167, 176, 179, 185, 194, 203, 214, 223,
-                                 232, 241, 250, 259, 268, 277, 286, 296, 307, 315, 322, 328, 333, 340, 345, 353,
-                                 357, 357, 364, 371, 377, 384, 391, 397, 404, 411, 414, 418, 425, 428, 439, 446,
-                                 453, 460, 467, 473, 480, 486, 493, 500, 511, 518, 525, 532};
-  Image img(534, 12);
-  for (int g = 0; g < 75; ++g) img.fillRect(1 + glyphX[g], 2, glyphX[g + 1] - glyphX[g] - 1, 8, rgb(0xfff8ec));
-  return img;
-}
 
-Image drawGlyphStrip() { return placeholderGlyphs(); }
-Image drawDigitStrip() { return tinted(270, 21, 0xf8c62a, 27, 0); }
 Image drawDayBackground() { return tinted(1024, 768, 0x7ccaf6, 64, 64); }
 Image drawDuskBackground() { return tinted(1024, 768, 0x8a5ad2, 64, 64); }
 Image drawTitleOverlay() { return tinted(1024, 768, 0xf8c62a, 256, 192, 0.25f); }
