@@ -1,6 +1,7 @@
 // The dialog, the centred message and the screen fade.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "game/game.h"
@@ -14,13 +15,16 @@ using headless::KitCall;
 class Dialogs : public GameTest {
 protected:
     // The kit calls of one drawDialog (or drawFade) alone.
-    std::vector<KitCall> callsOf(void (Game::*draw)()) {
+    std::vector<KitCall> callsOf(const std::function<void()>& draw) {
         headless::clearCalls();
         headless::recordCalls(true);
-        (game->*draw)();
+        draw();
         headless::recordCalls(false);
         return headless::calls();
     }
+    const std::function<void()> drawDialog = [this] { game->drawDialog(); };
+    const std::function<void()> drawFade = [this] { game->drawFade(); };
+
     static int countPiece(const std::vector<KitCall>& calls, double x1, double y1) {
         int n = 0;
         for (const KitCall& c : calls) {
@@ -33,7 +37,7 @@ protected:
 TEST_F(Dialogs, NullTextDrawsNothing) {
     game->openDialog(nullptr, DialogKind::Question);
     game->frameTime = 16;
-    EXPECT_TRUE(callsOf(&Game::drawDialog).empty());
+    EXPECT_TRUE(callsOf(drawDialog).empty());
 }
 
 TEST_F(Dialogs, GrowsToOnePointThreeThenSettlesWithButtonsOnlyWhenSteady) {
@@ -45,7 +49,7 @@ TEST_F(Dialogs, GrowsToOnePointThreeThenSettlesWithButtonsOnlyWhenSteady) {
     int updates = 0;
     float highest = 0;
     while (game->dialogPhase != 2 && updates < 100) {
-        const std::vector<KitCall> calls = callsOf(&Game::drawDialog);
+        const std::vector<KitCall> calls = callsOf(drawDialog);
         ++updates;
         if (game->dialogPhase != 2) {
             EXPECT_EQ(countPiece(calls, 269, 819), 0);  // no buttons yet
@@ -58,7 +62,7 @@ TEST_F(Dialogs, GrowsToOnePointThreeThenSettlesWithButtonsOnlyWhenSteady) {
     // About 217 game ms growing and 50 settling, in updates of 10.
     EXPECT_GE(updates, 27);
     EXPECT_LE(updates, 28);
-    const std::vector<KitCall> steady = callsOf(&Game::drawDialog);
+    const std::vector<KitCall> steady = callsOf(drawDialog);
     EXPECT_EQ(countPiece(steady, 269, 819), 1);  // left button
     EXPECT_EQ(countPiece(steady, 269, 793), 1);  // right button
     EXPECT_EQ(countPiece(steady, 269, 845), 0);
@@ -71,7 +75,7 @@ TEST_F(Dialogs, NoticeHasOneButton) {
     game->openDialog("Not enough coins", DialogKind::Notice);
     game->dialogPhase = 2;
     game->dialogZoom = 1.0f;
-    const std::vector<KitCall> calls = callsOf(&Game::drawDialog);
+    const std::vector<KitCall> calls = callsOf(drawDialog);
     EXPECT_EQ(countPiece(calls, 269, 845), 1);
     EXPECT_EQ(countPiece(calls, 269, 819), 0);
 }
@@ -106,21 +110,21 @@ TEST_F(Dialogs, SecondFadeOutOnlyRestartsAFadeFromBlack) {
 TEST_F(Dialogs, FadeVeil) {
     game->startFadeOut();
     game->fadeTimer = 150;
-    std::vector<KitCall> calls = callsOf(&Game::drawFade);
+    std::vector<KitCall> calls = callsOf(drawFade);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args, (std::vector<double>{0, 0, 1024, 768, 0, 0, 0, 0.5}));
 
     // A fade back from black starts fully opaque...
     game->startFadeIn();
-    calls = callsOf(&Game::drawFade);
+    calls = callsOf(drawFade);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args[7], 1.0);
     // ...and is idle one draw after its timer ran out.
     game->fadePhase = FadePhase::Done;
     game->fadeTimer = 0;
-    EXPECT_TRUE(callsOf(&Game::drawFade).empty());
+    EXPECT_TRUE(callsOf(drawFade).empty());
     EXPECT_EQ(game->fadePhase, FadePhase::Idle);
-    EXPECT_TRUE(callsOf(&Game::drawFade).empty());
+    EXPECT_TRUE(callsOf(drawFade).empty());
 }
 
 }  // namespace

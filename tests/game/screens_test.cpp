@@ -349,3 +349,27 @@ TEST_F(Screens, WarpRoomAndBackKeepTheHealth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Screens, EveryLevelAndWarpRoomComesUpAndRuns) {
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        startPlaying(i);
+        ASSERT_EQ(game->state, ScreenState::Playing);
+        EXPECT_EQ(game->levelIndex, i);
+        ASSERT_NE(game->player->actor, nullptr);
+        frames(30);
+        EXPECT_EQ(game->state, ScreenState::Playing);
+        for (int warp = 1; warp <= 3; ++warp) {
+            game->warpRoom(warp);
+            EXPECT_TRUE(game->inWarpRoom);
+            frames(5);
+            game->warpRoom(warp);
+            EXPECT_FALSE(game->inWarpRoom);
+            frames(5);
+        }
+    }
+}
+
+}  // namespace
