@@ -1,0 +1,238 @@
+// Checks of the generated pictures in the program folder (the working
+// directory of this test program): sizes, the pieces of the sprite sheet, the
+// glyph cells, and where the walkable surfaces of the tiles lie.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/common/tile_palette.h"
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+  int alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
+};
+
+// Each file read once per run with libpng's simplified reader.
+const Picture& picture(const std::string& name) {
+  static std::map<std::string, Picture> cache;
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second;
+  Picture p;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, name.c_str())) {
+    image.format = PNG_FORMAT_RGBA;
+    p.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) {
+      p.width = static_cast<int>(image.width);
+      p.height = static_cast<int>(image.height);
+    } else {
+      p.rgba.clear();
+    }
+  }
+  png_image_free(&image);
+  return cache.emplace(name, std::move(p)).first->second;
+}
+
+int opaqueCount(const Picture& p, int x1, int y1, int x2, int y2) {
+  int n = 0;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) n += p.alpha(x, y) > 0;
+  return n;
+}
+
+struct Size {
+  const char* file;
+  int width, height;
+};
+
+const Size kSizes[] = {
+    {"sprites.png", 1024, 1024},   {"fonte.png", 534, 12},        {"numbers.png", 270, 21},
+    {"w1bg.png", 1024, 768},       {"w1bg2.png", 1024, 768},      {"pres_layer.png", 1024, 768},
+    {"map.png", 640, 480},         {"help.png", 1024, 768},       {"credit.png", 1024, 768},
+    {"shop.png", 1024, 768},       {"table_prop.png", 624, 480},  {"w1tileset1.png", 624, 480},
+    {"w1tileset2.png", 624, 480},  {"w1paralax1.png", 1024, 768}, {"w1paralax2.png", 1024, 768},
+    {"w1toper.png", 1024, 100},
+};
+
+TEST(Pictures, EveryFileHasItsSize) {
+  for (const Size& s : kSizes) {
+    const Picture& p = picture(s.file);
+    EXPECT_EQ(p.width, s.width) << s.file;
+    EXPECT_EQ(p.height, s.height) << s.file;
+  }
+}
+
+// A strip of frames on the sheet: the first frame's corner, one frame's size,
+// the number of frames, and whether it plays once and must end empty.
+struct SheetStrip {
+  const char* what;
+  int x, y, w, h, frames;
+  bool endsEmpty;
+};
+
+// Every rectangle the game reads from "sprites.png", except the right-facing
+// ghost (its rectangle runs off the sheet over other strips and is never drawn).
+const SheetStrip kSheet[] = {
+    {"spring", 0, 69, 48, 72, 10, false},          {"coin", 0, 214, 24, 24, 10, false},
+    {"big coin", 350, 0, 29, 27, 1, false},        {"key", 275, 0, 32, 32, 1, false},
+    {"extra life", 308, 0, 23, 20, 1, false},      {"platform", 177, 0, 98, 20, 1, false},
+    {"caterpillar L", 481, 57, 48, 40, 4, false},  {"caterpillar R", 675, 57, 48, 40, 4, false},
+    {"scorpion L", 151, 457, 50, 36, 3, false},    {"scorpion R", 0, 457, 50, 36, 3, false},
+    {"walker L", 481, 98, 71, 57, 7, false},       {"walker R", 481, 156, 71, 57, 7, false},
+    {"bee L", 0, 280, 60, 40, 2, false},           {"bee R", 0, 239, 60, 40, 2, false},
+    {"pig L", 70, 494, 68, 44, 1, false},          {"pig R", 0, 494, 68, 44, 1, false},
+    {"ghost L", 0, 633, 85, 92, 10, false},        {"idle L", 421, 335, 60, 60, 5, false},
+    {"idle R", 722, 335, 60, 60, 5, false},        {"jar debris", 332, 0, 17, 17, 1, false},
+    {"bump", 380, 0, 39, 42, 1, false},            {"gun pickup", 420, 0, 48, 48, 1, false},
+    {"rocket pickup", 468, 0, 48, 48, 1, false},   {"homing pickup", 516, 0, 48, 48, 1, false},
+    {"rail pickup", 564, 0, 48, 48, 1, false},     {"grenade pickup", 612, 0, 48, 48, 1, false},
+    {"splash", 814, 0, 30, 30, 7, true},           {"puff", 216, 33, 16, 16, 9, true},
+    {"gun shot", 216, 51, 16, 15, 1, false},       {"rocket shot", 233, 51, 20, 9, 1, false},
+    {"homing shot", 260, 51, 20, 9, 1, false},     {"spark", 362, 28, 17, 15, 1, false},
+    {"grenade", 382, 457, 16, 16, 40, false},      {"explosion", 0, 727, 64, 64, 16, true},
+    {"walk R", 241, 214, 60, 60, 13, false},       {"walk L", 241, 275, 60, 59, 13, false},
+    {"climb L", 0, 396, 60, 60, 7, false},         {"climb R", 0, 335, 60, 60, 7, false},
+    {"hang L", 722, 396, 60, 60, 5, false},        {"hang R", 421, 396, 60, 60, 5, false},
+    {"dialog box", 0, 793, 267, 148, 1, false},    {"button yes", 269, 793, 110, 25, 1, false},
+    {"button no", 269, 819, 110, 25, 1, false},    {"button ok", 269, 845, 110, 25, 1, false},
+    {"pointer", 361, 44, 23, 21, 1, false},        {"menu play", 269, 870, 110, 25, 1, false},
+    {"menu help", 269, 896, 110, 25, 1, false},    {"menu quit", 269, 922, 110, 25, 1, false},
+    {"coin icon", 0, 0, 22, 30, 1, false},         {"xp icon", 22, 0, 37, 23, 1, false},
+    {"level node", 700, 0, 61, 31, 1, false},      {"level finished", 380, 819, 215, 41, 1, false},
+    {"door hint", 883, 31, 141, 25, 1, false},     {"pause", 380, 861, 115, 37, 1, false},
+    {"game over", 0, 31, 215, 37, 1, false},       {"hud panel", 380, 798, 640, 12, 1, false},
+    {"key icon", 60, 0, 33, 27, 1, false},         {"life icon", 93, 0, 22, 26, 1, false},
+    {"health frame", 380, 792, 60, 5, 1, false},   {"badge bought", 661, 26, 38, 25, 1, false},
+    {"badge too dear", 661, 0, 38, 25, 1, false},  {"ornament", 380, 934, 45, 27, 1, false},
+    {"posed body L", 382, 474, 60, 60, 1, false},  {"posed body R", 443, 474, 60, 60, 1, false},
+    {"crouch L", 730, 474, 60, 33, 1, false},      {"crouch R", 669, 474, 60, 33, 1, false},
+    {"gun L", 504, 474, 41, 16, 1, false},         {"gun R", 504, 491, 41, 16, 1, false},
+    {"arms L", 504, 508, 15, 15, 3, false},        {"arms R", 550, 508, 15, 15, 3, false},
+};
+
+TEST(Pictures, EverySheetFrameLiesOnTheSheetAndHoldsArt) {
+  const Picture& p = picture("sprites.png");
+  ASSERT_GT(p.width, 0) << "sprites.png does not read";
+  for (const SheetStrip& s : kSheet) {
+    int x2 = s.x + s.w * s.frames, y2 = s.y + s.h;
+    ASSERT_LE(x2, p.width) << s.what;
+    ASSERT_LE(y2, p.height) << s.what;
+    for (int f = 0; f < s.frames; ++f) {
+      int fx = s.x + f * s.w;
+      int n = opaqueCount(p, fx, s.y, fx + s.w, y2);
+      if (s.endsEmpty && f == s.frames - 1)
+        EXPECT_EQ(n, 0) << s.what << ": a one-shot strip ends on an empty frame";
+      else
+        EXPECT_GT(n, 0) << s.what << " frame " << f << " is empty";
+    }
+  }
+}
+
+// The glyph table of the font: slot g covers columns 1 + kGlyphX[g] up to
+// 1 + kGlyphX[g + 1].
+const int kGlyphX[76] = {0,   7,   12,  18,  24,  31,  37,  44,  50,  57,  64,  67,  70,  75,  81,  86,  93,  103, 113,
+                         122, 131, 140, 149, 158, 167, 176, 179, 185, 194, 203, 214, 223, 232, 241, 250, 259, 268, 277,
+                         286, 296, 307, 315, 322, 328, 333, 340, 345, 353, 357, 357, 364, 371, 377, 384, 391, 397, 404,
+                         411, 414, 418, 425, 428, 439, 446, 453, 460, 467, 473, 480, 486, 493, 500, 511, 518, 525, 532};
+
+int textWidth(const std::string& text) {
+  int w = 0;
+  for (char c : text) {
+    if (c == ' ') {
+      w += 6;
+      continue;
+    }
+    int slot = (c >= 41 && c <= 47) ? c - 32 : c - 48;
+    w += kGlyphX[slot + 1] - kGlyphX[slot];
+  }
+  return w;
+}
+
+TEST(Pictures, EveryGlyphCellHoldsInk) {
+  EXPECT_EQ(textWidth("Do you want to quit game ?"), 179);
+  EXPECT_EQ(textWidth("-12"), 17);
+  const Picture& p = picture("fonte.png");
+  ASSERT_GE(p.width, 533);
+  ASSERT_GE(p.height, 12);
+  for (int g = 0; g < 75; ++g) {
+    if (g == 48) continue;  // '`' has no width
+    EXPECT_GT(opaqueCount(p, 1 + kGlyphX[g], 0, 1 + kGlyphX[g + 1], 12), 0) << "glyph slot " << g;
+  }
+  // The minus (slot 13, drawn for '-') is a bar in the middle rows, no '='.
+  int inkRows = 0;
+  for (int y = 0; y < 12; ++y) inkRows += opaqueCount(p, 77, y, 81, y + 1) > 0;
+  EXPECT_LE(inkRows, 3) << "slot 13 must be drawn as a minus";
+}
+
+TEST(Pictures, DigitCellsHoldInk) {
+  const Picture& p = picture("numbers.png");
+  ASSERT_GE(p.width, 270);
+  for (int d = 0; d < 10; ++d) EXPECT_GT(opaqueCount(p, 27 * d, 0, 27 * d + 27, 21), 0) << "digit " << d;
+}
+
+int tileAlpha(int id, int x, int y) {
+  const Picture& p = picture(id < 130 ? "w1tileset1.png" : "w1tileset2.png");
+  int index = id < 130 ? id : id - 130;
+  return p.alpha(48 * (index / 10) + x, 48 * (index % 10) + y);
+}
+
+TEST(Pictures, TileZeroIsFullyTransparent) {
+  ASSERT_EQ(picture("w1tileset1.png").width, 624);
+  int opaque = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) opaque += tileAlpha(0, x, y) > 0;
+  EXPECT_EQ(opaque, 0);
+}
+
+// Where the walkable (or contact) line of each class of tile lies on the
+// cell's centre column: opaque from that row down a few rows; for the classes
+// below the top edge, clear above it.
+struct Surface {
+  const char* what;
+  int row;
+  std::vector<int> ids;
+};
+
+const std::vector<Surface>& surfaces() {
+  static const std::vector<Surface> table = {
+      // Every Solid tile that is drawn (the invisible jar, id 2, never is).
+      {"Solid", 0, {3,   4,   5,   11,  21,  40,  51,  61,  71,  81,  91,  135, 136, 145, 146, 172, 173,
+                    175, 176, 178, 182, 183, 185, 186, 189, 192, 193, 196, 202, 203, 204, 206, 212, 213,
+                    215, 222, 223, 225, 232, 233, 235, 243, 245}},
+      {"SolidSunken", 15, {150, 151, 160, 168, 170, 171, 179, 180, 188, 190}},
+      // The sunken cells under a slope's low end: the slope line passes their
+      // top corner, so the centre column is earth from the top.
+      {"SlopeFoot", 0, {231, 241}},
+      {"OneWay", 15, {133, 161, 163, 166, 181, 191, 242}},
+      {"SoftFloor", 15, {132, 142, 152}},
+      {"Ledge", 15, {224, 234}},
+      {"Water", 20, {130, 140}},
+      {"Spikes", 20, {201, 211, 221}},
+      // Slopes: 15 px below the diagonal, which crosses the centre column at row 24.
+      {"SlopeUpRight", 39, {214}},
+      {"SlopeUpLeft", 39, {244}},
+  };
+  return table;
+}
+
+TEST(Pictures, TileSurfacesLieWhereTheCollisionPutsThem) {
+  ASSERT_EQ(picture("w1tileset2.png").width, 624);
+  for (const Surface& s : surfaces())
+    for (int id : s.ids) {
+      for (int y = s.row; y < s.row + 3; ++y)
+        EXPECT_GE(tileAlpha(id, 24, y), 128) << s.what << " tile " << id << " row " << y;
+      for (int y = 0; y + 4 < s.row; ++y)
+        EXPECT_LT(tileAlpha(id, 24, y), 128) << s.what << " tile " << id << " row " << y << " above the surface";
+    }
+  // Deep water is water all the way up.
+  EXPECT_GE(tileAlpha(TilePalette::kWater, 24, 0), 128);
+}
+
+}  // namespace
