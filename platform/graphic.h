@@ -9,7 +9,8 @@
 // to it and the destination moves with it. Out-of-range values draw nothing
 // or are clamped quietly: alpha is clamped to 0..1, zoom <= 0 draws nothing,
 // x2 <= x1 or y2 <= y1 draws nothing, a picture that failed to load draws
-// nothing.
+// nothing. Pieces are sampled without filtering (nearest texel), zoomed or
+// turned alike, so that no neighbouring piece of a sheet bleeds in.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -33,14 +34,16 @@ public:
                                float angle, float zoom, float alpha, bool flipX, bool flipY,
                                float pivotOffsetX, float pivotOffsetY);
 
-    // An untextured filled box from corner (x1, y1) to corner (x2, y2).
+    // An untextured filled box from corner (x1, y1) to corner (x2, y2),
+    // blended; drawn whether or not the picture loaded.
     void FillBox(float x1, float y1, float x2, float y2, float r, float g, float b, float a);
 
     // The width of the lines that DrawSegment draws.
     void SetSegmentWidth(float width);
 
-    // A straight untextured line of the set width from (x1, y1) to (x2, y2).
-    // Its opacity is alpha alone; the fourth colour value is not used.
+    // A straight untextured line of the set width from (x1, y1) to (x2, y2),
+    // with flat ends, blended; drawn whether or not the picture loaded. Its
+    // opacity is alpha alone; the fourth colour value is not used.
     void DrawSegment(int x1, int y1, int x2, int y2, float r, float g, float b, float a,
                      float alpha);
 

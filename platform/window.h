@@ -17,6 +17,8 @@ public:
 
     // Starts a frame: view offset, rotation and zoom (the game always passes
     // 0, 0, 0, 1), and clears the canvas to the backdrop colour when asked.
+    // Later draws are scaled by the zoom and moved by the offset; the
+    // rotation is accepted and not applied.
     void SetViewTransform(float x, float y, float angle, float zoom, bool clear);
 
     // Shows the frame, handles window events (close, focus, screenshots) and

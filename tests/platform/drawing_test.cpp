@@ -276,7 +276,7 @@ TEST_F(Drawing, SegmentsHaveTheSetWidthAndTheirLastArgumentAsOpacity) {
     runCases(*picture, cases);
 }
 
-TEST_F(Drawing, FramesStartClearedToTheBackdropColour) {
+TEST_F(Drawing, TheViewTransformClearsAndPlacesTheFrame) {
     auto picture = quadrants();
     window()->SetBackdropColour(0, 0, 1, 0);
     runCases(*picture, {
@@ -286,6 +286,13 @@ TEST_F(Drawing, FramesStartClearedToTheBackdropColour) {
              window()->SetViewTransform(0, 0, 0, 1, false);
          },
          {{5, 5, kRed}, {20, 20, kBlue}}},
+        {"offset and zoom move and scale later draws", [](KGraphic& g) {
+             window()->SetViewTransform(10, 20, 0, 2, false);
+             g.DrawRegion(0, 0, 40, 40, 100, 100, false, false);
+             g.FillBox(0, 0, 5, 5, 1, 1, 1, 1);
+         },
+         {{211, 221, kRed}, {288, 298, kWhite}, {208, 240, kBlue}, {292, 240, kBlue},
+          {12, 22, kWhite}, {19, 29, kWhite}, {21, 31, kBlue}}},
     });
 }
 
