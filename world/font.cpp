@@ -48,19 +48,27 @@ int32_t glyphSlot(unsigned char c) {
     return -1;
 }
 
+Font::~Font() {
+    delete glyphs;
+    delete digits;
+}
+
 bool Font::loadGlyphs(const char* path) {
     stripX = 1;
     stripY = 0;
     glyphHeight = 12;
     screenWidth = 1024;
     screenHeight = 768;
+    delete glyphs;
     glyphs = loadPicture(path);
     if (glyphs == nullptr) return false;
+    delete digits;
     digits = nullptr;
     return true;
 }
 
 bool Font::loadDigits(const char* path) {
+    delete digits;
     digits = loadPicture(path);
     return digits != nullptr;
 }

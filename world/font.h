@@ -8,6 +8,12 @@ class KGraphic;
 
 class Font {
 public:
+    Font() = default;
+    // Releases the two pictures (the game keeps its one font for the run).
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
     KGraphic* glyphs = nullptr;  // owned; null when its load failed
     KGraphic* digits = nullptr;  // owned; null when its load failed
     int32_t stripX = 1;

@@ -32,6 +32,10 @@ SoundBank::SoundBank() {
     }
 }
 
+SoundBank::~SoundBank() {
+    for (KSoundClip* clip : samples) delete clip;
+}
+
 void SoundBank::play(int32_t sampleIndex) {
     if (sampleIndex < 0 || sampleIndex >= count) return;
     KSoundClip* clip = samples[sampleIndex];

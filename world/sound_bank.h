@@ -54,6 +54,10 @@ public:
     // Loads the 32 files from the program folder in slot order; a missing
     // file leaves its sample null without moving the others.
     SoundBank();
+    // Releases the clips (the game keeps its one bank for the run).
+    ~SoundBank();
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
 
     KSoundClip* samples[kMaxSamples] = {};
     int32_t count = 0;

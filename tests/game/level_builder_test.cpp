@@ -56,8 +56,8 @@ protected:
         // The game's lifelong objects are never released, as in the game;
         // they stay reachable here so that the leak checker does not flag
         // them.
-        static std::vector<Game*> finished;
-        finished.push_back(game);
+        static auto* finished = new std::vector<Game*>();
+        finished->push_back(game);
         HeadlessTest::TearDown();
     }
 
