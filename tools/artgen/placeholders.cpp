@@ -59,14 +59,9 @@ Image placeholderTiles(uint32_t tint) {
 }
 
 
-Image drawDayBackground() { return tinted(1024, 768, 0x7ccaf6, 64, 64); }
-Image drawDuskBackground() { return tinted(1024, 768, 0x8a5ad2, 64, 64); }
 Image drawTitleOverlay() { return tinted(1024, 768, 0xf8c62a, 256, 192, 0.25f); }
 Image drawLevelMap() { return tinted(640, 480, 0x5eba3c, 64, 48); }
 Image drawHelpPage() { return tinted(1024, 768, 0xcdc8dc, 128, 96, 0.5f); }
 Image drawCreditsPage() { return tinted(1024, 768, 0xcaa2f2, 128, 96, 0.5f); }
 Image drawShopPage() { return tinted(1024, 768, 0xb4743a, 128, 96); }
 Image drawPropertyTable() { return placeholderTiles(0xff8c7c); }
-Image drawFrontParallax() { return tinted(1024, 768, 0x2e7c34, 0, 0, 0.0f); }
-Image drawFarParallax() { return tinted(1024, 768, 0xc6ecff, 128, 0, 0.6f); }
-Image drawTopStrip() { return tinted(1024, 100, 0x3a86d6, 128, 0, 0.6f); }
