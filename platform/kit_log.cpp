@@ -4,10 +4,6 @@
 
 #include "platform/kit_state.h"
 
-bool kitCallsRecorded() {
-    return kit().h.recording;
-}
-
 void logKitCall(const char* op, const char* name, std::initializer_list<double> args) {
     HeadlessState& h = kit().h;
     if (!h.recording) {

@@ -3,8 +3,6 @@
 #pragma once
 #include <initializer_list>
 
-bool kitCallsRecorded();
-
 // Appends one call; `name` is the file name of the picture or clip, or null.
 void logKitCall(const char* op, const char* name, std::initializer_list<double> args);
 
