@@ -40,11 +40,10 @@ KGraphic* loadPicture(const char* name) {
 bool Game::init() {
     KSystem::InitProgramFolder("PELMOX");
 
+    // The kit names the reason on the standard error when it cannot open
+    // the window or load a picture; start-up then stops here.
     window = MakeWindow(0, 1024, 768);
-    if (window == nullptr || !window->OpenWindow(1024, 768, -1, false, "PELMOX")) {
-        std::fprintf(stderr, "pelmox: no window could be opened on this display\n");
-        return false;
-    }
+    if (window == nullptr || !window->OpenWindow(1024, 768, -1, false, "PELMOX")) return false;
     window->SetFrameRateCap(80);
     window->SetBackdropColour(0, 0, 0, 0);
 
@@ -64,11 +63,7 @@ bool Game::init() {
     player->loadConfig();
 
     spriteSheet = loadPicture("sprites.png");
-    if (spriteSheet == nullptr) {
-        std::fprintf(stderr, "pelmox: cannot load the sprite sheet %s (missing or not a readable PNG)\n",
-                     KSystem::PathInProgramFolder("sprites.png"));
-        return false;
-    }
+    if (spriteSheet == nullptr) return false;
 
     delete background;
     background = loadPicture("w1bg.png");

@@ -181,7 +181,7 @@ public:
     // Start-up: the kit, the window, the keyboard, the music, the sounds, the
     // progress file, the sprite sheet, the background and the font, then the
     // title. False when it could not go on (no window, no sprite sheet); the
-    // reason has been printed on the standard error.
+    // kit has printed the reason on the standard error.
     bool init();
 
     // One frame: the update changes the game, the render only draws it and

@@ -1,5 +1,6 @@
 // The kit's sound clips: decoded whole at load, one voice per clip by
 // default, mixed with everything else that sounds.
+#include <unistd.h>
 #include "platform/sound.h"
 
 #include <cstdio>
@@ -42,8 +43,11 @@ bool KSoundClip::LoadFile(const char* path, int volume, bool loop, int voices) {
     impl_->voices = voices < 1 ? 1 : (voices > 16 ? 16 : voices);
     std::string error;
     if (!decodeOggFile(path, impl_->samples, error)) {
-        std::fprintf(stderr, "PELMOX: cannot load sound %s: %s\n", path ? path : "(none)",
-                     error.c_str());
+        // A missing sound leaves the game silent there, quietly; a file that
+        // is there but does not decode is worth a line.
+        if (path != nullptr && access(path, F_OK) == 0) {
+            std::fprintf(stderr, "PELMOX: cannot load sound %s: %s\n", path, error.c_str());
+        }
         return false;
     }
     ensureAudioDevice();

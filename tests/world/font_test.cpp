@@ -2,6 +2,8 @@
 // goes, checked through the kit-call log.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,8 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One folder per test process: ctest runs the tests side by side.
 std::string writeFixture(const std::string& name, int width, int height) {
-    const fs::path folder = fs::temp_directory_path() / "pelmox-font";
+    const fs::path folder = fs::temp_directory_path() / ("pelmox-font-" + std::to_string(getpid()));
     fs::create_directories(folder);
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0xffffffffu);
     const std::string path = (folder / name).string();

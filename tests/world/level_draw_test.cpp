@@ -1,7 +1,10 @@
 // Drawing the tile and parallax layers, checked through the kit-call log.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,8 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One folder per test process: ctest runs the tests side by side.
 const fs::path& scratch() {
-    static const fs::path folder = fs::temp_directory_path() / "pelmox-level-draw";
+    static const fs::path folder =
+        fs::temp_directory_path() / ("pelmox-level-draw-" + std::to_string(getpid()));
     fs::create_directories(folder);
     return folder;
 }
@@ -58,6 +63,10 @@ protected:
         parallax2 = fixturePicture("w1paralax2.png", 1024, 768);
         topStrip = fixturePicture("w1toper.png", 1024, 100);
         properties = fixturePicture("table_prop.png", 624, 480);
+    }
+
+    static void TearDownTestSuite() {
+        if (!std::getenv("PELMOX_KEEP_FRAMES")) fs::remove_all(scratch());
     }
 
     void SetUp() override {
