@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "platform/headless.h"
+#include "platform/sound.h"
+#include "support/headless_test.h"
 #include "world/sound_bank.h"
 
 namespace {
@@ -202,6 +207,51 @@ TEST(SoundFiles, EverySampleTheSoundBankLoadsIsGenerated) {
                                   [&](const Expected& e) { return std::strcmp(e.file, slotFile) == 0; });
         EXPECT_TRUE(listed) << slotFile;
     }
+}
+
+// The generated files through the kit itself, headless, with the mixer
+// pulled by hand: the bank loads every sample and the music player streams
+// every track.
+class GeneratedSoundsInTheKit : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        char here[4096];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        headless::setProgramFolder(here);  // the tests run in the program folder
+    }
+
+    // Loudest sample of the next `frames` mixed frames, 0..1.
+    static double mixedPeak(int frames) {
+        std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
+        headless::mixAudio(out.data(), frames);
+        int peak = 0;
+        for (int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        return peak / 32768.0;
+    }
+};
+
+TEST_F(GeneratedSoundsInTheKit, TheBankLoadsEverySampleAndEachOneSounds) {
+    SoundBank bank;
+    for (int member = SoundSlot::banana; member <= SoundSlot::warn; ++member) {
+        const int index = bank.indexOf(member);
+        ASSERT_NE(bank.samples[index], nullptr) << soundSlotFiles[member - 1];
+        bank.play(index);
+        EXPECT_GT(mixedPeak(kRate / 20), 0.05) << soundSlotFiles[member - 1] << " plays silent";
+        mixedPeak(4 * kRate);  // let it finish before the next one
+    }
+}
+
+TEST_F(GeneratedSoundsInTheKit, TheMusicPlayerStreamsEveryTrack) {
+    KMusicPlayer player;
+    for (const Expected& e : kSounds) {
+        if (!isMusic(e)) continue;
+        player.Stop();
+        player.PlayLooped(e.file);
+        EXPECT_EQ(headless::currentMusic(), e.file);
+        EXPECT_GT(mixedPeak(kRate), 0.05) << e.file << " plays silent";
+    }
+    player.Stop();
 }
 
 }  // namespace
