@@ -24,7 +24,25 @@ public:
 
     // Stores the frame time and runs each monster's routine, in list order.
     void update(Actor* firstActor, float frameTime);
+
+    // The four behaviours, by kind.
+    void updateWalker(Actor* monster, int32_t leftDef, int32_t rightDef, float speed);
+    void updateJumper(Actor* monster, int32_t leftDef, int32_t rightDef, float speed);
+    void updateFlyer(Actor* monster);
+    void updateCircler(Actor* monster);
+    // The flyers' and the circler's contact with the player: damping first,
+    // then the stomp cooldown, the hurt and the stomp.
+    void checkContact(Actor* monster);
+
+    // The one way a monster takes damage: the floating number, the health
+    // bar, and at hp 0 the kill (hop, fall, death sound). True when this call
+    // killed it; a dead monster takes nothing and gives false.
+    bool damageMonster(Actor* monster, float damage);
 };
+
+// Nudges the velocity by 0.008 towards the targets; a target of 0 leaves its
+// component alone, and a component already beyond its target stays.
+void steerTowards(Actor* actor, float targetX, float targetY);
 
 // Gives the monsters of a freshly built level their flags and start speed.
 void initMonsters(Actor* firstActor);

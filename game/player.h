@@ -79,6 +79,14 @@ public:
 
     // The per-frame control of the player's actor in Playing.
     void update(float frameTime, uint32_t inputBits);
+    // Takes damage (0 counts as 0.1), divided by the armour above 0; kills
+    // at hp 0.
+    void hurt(float damage);
+    // One experience point; every 20 raise the level and give a skill point.
+    void gainXp();
+    // Takes the first free slot for the text (owned from then on); with all
+    // ten busy the text is released.
+    void addDamageText(char* text, int32_t x, int32_t y);
     // The damage texts and the posed figure (firing, aiming up, crouching),
     // at the view offset.
     void drawArm(KGraphic* sheet, int viewX, int viewY);
