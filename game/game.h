@@ -248,7 +248,13 @@ public:
     void startTileBump(int cell, int x, int y);
     void updateTileBumps();
     void fireWeapon();
+    // A big coin, a coin or nothing at a killed monster's position.
+    void dropLoot(int x, int y);
     void updateShots();
+    // A grenade's blast at (x, y): throws monsters and the player away.
+    void pushMonsters(int x, int y);
+    // Starts a beam in the first free rail slot; none free, no beam.
+    void addRail(int x1, int y1, int x2, int y2, float vx, float vy);
     void updateRails();
     void drawRails();
 
