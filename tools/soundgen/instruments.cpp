@@ -58,10 +58,13 @@ Mono fmStrike(double note, double gate, double vel, double ratio, double index, 
               double ampTau, double release, double level) {
     Mono out = noteBuffer(gate, release);
     double hz = noteHz(note);
+    // High notes get a gentler modulation, as struck metal does, which
+    // also keeps the upper sidebands under the Nyquist limit.
+    double keyScale = std::clamp(700.0 / hz, 0.35, 1.0);
     Osc carrier, modulator, second;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = seconds(static_cast<int>(i));
-        double idx = index * (0.3 + 0.7 * vel) * std::exp(-t / indexTau);
+        double idx = index * keyScale * (0.3 + 0.7 * vel) * std::exp(-t / indexTau);
         double m = modulator.sine(hz * ratio) * idx;
         double phaseShift = m / kTwoPi;
         double c = std::sin(kTwoPi * (carrier.phase() + phaseShift));

@@ -124,10 +124,19 @@ std::vector<int> voiceChord(const std::string& symbol, int low) {
 
 double addChords(Track& track, double beat, double beatsEach, const std::string& symbols, int low,
                  double velocity, double holdFraction) {
+    std::string previous;
+    size_t first = track.notes.size();  // the notes of the chord sounding now
     for (const std::string& s : tokens(symbols)) {
-        if (s != "-")
-            for (int n : voiceChord(s, low))
-                track.notes.push_back({beat, beatsEach * holdFraction, static_cast<double>(n), velocity});
+        if (s == previous && s != "-") {
+            // The same chord again is held on rather than struck anew.
+            for (size_t i = first; i < track.notes.size(); ++i) track.notes[i].length += beatsEach;
+        } else {
+            first = track.notes.size();
+            if (s != "-")
+                for (int n : voiceChord(s, low))
+                    track.notes.push_back({beat, beatsEach * holdFraction, static_cast<double>(n), velocity});
+        }
+        previous = s;
         beat += beatsEach;
     }
     return beat;

@@ -31,7 +31,8 @@ std::vector<int> chordClasses(const std::string& symbol);
 // above `low`, sorted.
 std::vector<int> voiceChord(const std::string& symbol, int low);
 
-// A chord symbol per `beatsEach` beats, each held as a whole chord.
+// A chord symbol per `beatsEach` beats, each held as a whole chord; a symbol
+// repeated holds the chord on, "-" is silence.
 double addChords(Track& track, double beat, double beatsEach, const std::string& symbols,
                  int low, double velocity = 0.6, double holdFraction = 1.0);
 

@@ -55,7 +55,8 @@ Song meadowSong() {
             repeatHits(hat, at, 8, 0.25, "x...x...x...x...");
         } else {
             repeatHits(kick, at, 8, 0.25, "x.....x.x.......");
-            repeatHits(snare, at, 8, 0.25, "....x.......x...");
+            repeatHits(snare, at, 7, 0.25, "....x.......x...");
+            addHits(snare, at + 28.0, 0.25, "....x...x.x.xxxx");
             repeatHits(hat, at, 8, 0.25, "x.x.x.x.x.x.x.x.");
         }
     }

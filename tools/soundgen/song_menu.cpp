@@ -47,7 +47,8 @@ Song menuSong() {
         addFigure(arp, at, 2.0, chords[part], 0.5, "i0 i2 i1 i3", 65, 0.5);
         addFigure(bass, at, 2.0, chords[part], 0.5, "1 . 8 5", 36, 0.8);
         repeatHits(kick, at, 8, 0.25, "x.......x.x.....");
-        repeatHits(snare, at, 8, 0.25, "....x.......x..o");
+        repeatHits(snare, at, 7, 0.25, "....x.......x..o");
+        addHits(snare, at + 28.0, 0.25, "....x.......xoxx");
         repeatHits(hat, at, 8, 0.25, "x.o.x.o.x.o.x.oo");
         if (part == 1) repeatHits(shaker, at, 8, 0.25, "..x...x...x...x.");
     }

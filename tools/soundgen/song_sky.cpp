@@ -55,7 +55,8 @@ Song skySong() {
         addFigure(bass, at, 4.0, chords[part], 0.5, "1 . 8 . 5 . 8 .", 38, 0.8);
         addHits(crash, at, 1.0, "x", 0);
         repeatHits(kick, at, 8, 0.25, part == 2 ? "x..............." : "x.......x.x.....");
-        repeatHits(snare, at, 8, 0.25, part == 2 ? "........x......." : "....x.......x...");
+        repeatHits(snare, at, 7, 0.25, part == 2 ? "........x......." : "....x.......x...");
+        addHits(snare, at + 28.0, 0.25, part == 2 ? "........x...oxxx" : "....x.......xxxx");
         repeatHits(hat, at, 8, 0.25, part == 2 ? "x.x.x.x.x.x.x.x." : "x.o.x.o.x.o.x.oo");
         if (part != 2) repeatHits(openHat, at, 8, 0.25, "..x.......x.....");
     }
