@@ -244,6 +244,9 @@ public:
 
     // --- The world step's services ----------------------------------------
     void updatePlayerWorld();
+    // The power jar's blast from the jar cell's top-left (x, y): a killing
+    // damage to every monster within 600 px.
+    void powJar(int x, int y);
     void updateActorEffects();
     void startTileBump(int cell, int x, int y);
     void updateTileBumps();
