@@ -500,6 +500,14 @@ TEST_F(ActorDraw, DrawsTheCurrentFrameAtTheTruncatedPosition) {
     EXPECT_EQ(call.args, (std::vector<double>{160, 50, 190, 70, 9, 95, 30, 1.5, 0.25, 0, 0, 0, 0}));
 }
 
+TEST_F(ActorDraw, PositionsBeyondTheIntRangeSaturate) {
+    Actor far(0, &table, 1, 1e30f, std::nanf(""), 0, 0);
+    far.draw(0.0f, -5.0f);
+    ASSERT_EQ(headless::calls().size(), 1u);
+    EXPECT_EQ(headless::calls()[0].args[4], 2147483647.0);
+    EXPECT_EQ(headless::calls()[0].args[5], -5.0) << "NaN counts as 0";
+}
+
 TEST_F(ActorDraw, ADeadActorIsDrawnUpsideDown) {
     Actor actor(0, &table, 1, 0, 0, 0, 0);
     actor.dead = true;

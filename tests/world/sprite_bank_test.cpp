@@ -464,6 +464,26 @@ TEST_F(BankUpdate, ActorsWithoutPhysicsStepWithoutCollision) {
     EXPECT_EQ(actor->hits.count, 0);
 }
 
+TEST_F(BankUpdate, PositionsFarOutsideTheIntRangeAreSafe) {
+    load({"####", "#..#", "####"});
+    const float nan = std::nanf("");
+    Actor* far = physical(3e9f, -3e9f);
+    far->velocity->x = 5.0f;
+    Actor* lost = physical(nan, nan);
+    lost->velocity->y = nan;
+    Actor* other = bank.createActor(SpriteKind::Coin, 0, 0, 0, 0, 0);
+    other->scale = 1e30f;
+    for (int frame = 0; frame < 3; ++frame) bank.update(10.0f);
+    EXPECT_EQ(far->position->x, 4 * 48.0f - 48.0f) << "clamped at the right edge";
+    EXPECT_TRUE(far->edgeFlags & EdgeFlag::Above);
+    // Whatever the answers, the conversions saturate (the sanitizers watch).
+    other->overlaps(far);
+    far->overlaps(lost);
+    other->overlaps(lost);
+    far->draw(1e30f, -1e30f);
+    lost->draw(0.0f, 0.0f);
+}
+
 // --- Drawing ----------------------------------------------------------------------
 
 TEST(SpriteBankDraw, DrawsEveryActorInListOrderAtTheViewOffset) {
