@@ -1,0 +1,454 @@
+#include "map_reach.h"
+
+#include <cmath>
+#include <deque>
+
+#include "map_envelope.h"
+
+namespace MapModel {
+
+namespace E = MapEnvelope;
+
+namespace {
+
+constexpr float kJumpStart = E::kJumpImpulse - E::kJumpLift;  // the take-off frame's velocity
+constexpr float kRopeJumpStart = E::kRopeJumpImpulse - E::kJumpLift;
+
+struct Steering {
+    int frames;
+    bool reverse;
+};
+
+// Ways of steering a flight: hold the direction for ever, let go at once or
+// after a while, or turn round to brake.
+const Steering kJumpSteering[] = {{-1, false}, {0, false}, {8, false}, {16, false},
+                                  {28, false}, {10, true}, {22, true}};
+const Steering kFallSteering[] = {{-1, false}, {0, false}, {0, true}, {12, true}};
+const Steering kHangSteering[] = {{-1, false}, {0, false}, {10, false}, {20, false}, {12, true}};
+
+bool sameBottom(float a, float b) { return std::fabs(a - b) < 1.0f; }
+
+bool isFloorBelow(CellClass c) {
+    return c == CellClass::Block || c == CellClass::Sunken || c == CellClass::OneWay || c == CellClass::Soft ||
+           c == CellClass::Ledge;
+}
+
+bool isSlope(CellClass c) { return c == CellClass::SlopeUpRight || c == CellClass::SlopeUpLeft; }
+
+bool overlaps(const Box& a, const Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+ReachGraph::ReachGraph(const MapWorld& world) : world_(world) {
+    size_t cells = static_cast<size_t>(world.width) * world.height;
+    standIndex_.assign(cells, -1);
+    ropeVIndex_.assign(cells, -1);
+    ropeHIndex_.assign(cells, -1);
+    swimIndex_.assign(cells, -1);
+    findNodes();
+    edges_.assign(nodes_.size(), {});
+    struck_.assign(nodes_.size(), {});
+    escapes_.assign(nodes_.size(), 0);
+    regionParent_.resize(nodes_.size());
+    for (size_t i = 0; i < nodes_.size(); ++i) regionParent_[i] = static_cast<int>(i);
+    addLocalMoves();
+    addFlights();
+}
+
+int ReachGraph::lookup(const std::vector<int>& index, int column, int row) const {
+    return world_.inside(column, row) ? index[world_.index(column, row)] : -1;
+}
+
+int ReachGraph::ropeAt(int column, int row) const {
+    int v = lookup(ropeVIndex_, column, row);
+    return v >= 0 ? v : lookup(ropeHIndex_, column, row);
+}
+
+int ReachGraph::addNode(const Node& node) {
+    nodes_.push_back(node);
+    return static_cast<int>(nodes_.size()) - 1;
+}
+
+Box ReachGraph::standBox(int id) const {
+    const Node& n = nodes_[id];
+    if (n.kind == NodeKind::Platform) {
+        const Box& p = world_.rotating[n.platform].points[n.point];
+        return Box{p.x + 49.0f - E::kBoxWidth / 2.0f, n.bottom - E::kBoxHeight, E::kBoxWidth, E::kBoxHeight};
+    }
+    return Box{48.0f * n.column + 7.0f, n.bottom - E::kBoxHeight, E::kBoxWidth, E::kBoxHeight};
+}
+
+void ReachGraph::findNodes() {
+    const MapWorld& w = world_;
+    for (int r = 0; r < w.height; ++r) {
+        for (int c = 0; c < w.width; ++c) {
+            CellClass here = w.at(c, r);
+            int cell = w.index(c, r);
+            if (here == CellClass::RopeV) {
+                ropeVIndex_[cell] = addNode(Node{NodeKind::RopeV, c, r, 48.0f * r + 40.0f});
+                continue;
+            }
+            if (here == CellClass::RopeH) {
+                ropeHIndex_[cell] = addNode(Node{NodeKind::RopeH, c, r, 48.0f * r + 69.0f});
+                continue;
+            }
+            if (here == CellClass::Water) {
+                bool room = w.at(c, r - 1) != CellClass::Block || w.at(c, r + 1) != CellClass::Block;
+                if (room) swimIndex_[cell] = addNode(Node{NodeKind::Swim, c, r, 48.0f * r + 48.0f});
+                continue;
+            }
+            float bottom = -1.0f;
+            if (isSlope(here)) {
+                bottom = 48.0f * r + 24.0f + E::kSunkenDepth;
+            } else if (here == CellClass::Air || here == CellClass::OneWay || here == CellClass::Ledge) {
+                CellClass below = w.at(c, r + 1);
+                if (!w.inside(c, r + 1) || !isFloorBelow(below)) continue;
+                bottom = 48.0f * (r + 1) + (below == CellClass::Block ? 0.0f : E::kSunkenDepth);
+            } else {
+                continue;
+            }
+            Box box{48.0f * c + 7.0f, bottom - E::kBoxHeight, E::kBoxWidth, E::kBoxHeight};
+            if (boxBlocked(w, box)) continue;
+            Body still{box.x, box.y, 0.0f, 0.0f};
+            Node node{NodeKind::Stand, c, r, bottom};
+            for (const Box& spring : w.springs)
+                if (overlaps(spring, box)) node.spring = true;
+            // Standing in water or on spikes is not standing.
+            Flight probe = fly(w, Body{still.x, still.y - 1.0f, 0.0f, 0.0f}, Controls{});
+            if (probe.ending == Ending::Water || probe.ending == Ending::Spikes) continue;
+            standIndex_[cell] = addNode(node);
+        }
+    }
+    // A sliding platform is a floor all along its track: the player waits.
+    for (const SlidingTrack& track : w.tracks) {
+        for (int c = track.first; c <= track.last; ++c) {
+            int r = track.row - 1;
+            if (!w.inside(c, r) || standIndex_[w.index(c, r)] >= 0) continue;
+            float bottom = 48.0f * track.row + E::kSlidingSurface;
+            Box box{48.0f * c + 7.0f, bottom - E::kBoxHeight, E::kBoxWidth, E::kBoxHeight};
+            if (boxBlocked(w, box)) continue;
+            standIndex_[w.index(c, r)] = addNode(Node{NodeKind::Stand, c, r, bottom});
+        }
+    }
+    platformNodes_.assign(w.rotating.size(), {});
+    for (size_t p = 0; p < w.rotating.size(); ++p) {
+        for (size_t k = 0; k < w.rotating[p].points.size(); ++k) {
+            const Box& point = w.rotating[p].points[k];
+            Node node{NodeKind::Platform, static_cast<int>((point.x + 49.0f) / 48.0f),
+                      static_cast<int>(point.y / 48.0f), point.y + 5.0f, static_cast<int>(p), static_cast<int>(k)};
+            Box rider{point.x + 49.0f - E::kBoxWidth / 2.0f, node.bottom - E::kBoxHeight, E::kBoxWidth,
+                      E::kBoxHeight};
+            platformNodes_[p].push_back(boxBlocked(w, rider) ? -1 : addNode(node));
+        }
+    }
+}
+
+int ReachGraph::region(int node) const {
+    while (regionParent_[node] != node) {
+        regionParent_[node] = regionParent_[regionParent_[node]];
+        node = regionParent_[node];
+    }
+    return node;
+}
+
+void ReachGraph::addLocalMoves() {
+    auto link = [&](int a, int b, bool both) {
+        if (a < 0 || b < 0) return;
+        edges_[a].push_back(b);
+        if (both) edges_[b].push_back(a);
+        regionParent_[region(a)] = region(b);
+    };
+    const MapWorld& w = world_;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        int id = static_cast<int>(i);
+        CellClass here = w.at(n.column, n.row);
+        if (n.kind == NodeKind::Stand && isSlope(here)) {
+            // Ramps: along the diagonal, and into the floors at both ends.
+            int up = here == CellClass::SlopeUpRight ? 1 : -1;
+            int higher = standAt(n.column + up, n.row - 1);
+            link(id, higher, true);
+            int lower = standAt(n.column - up, n.row);
+            if (lower >= 0 && !isSlope(w.at(n.column - up, n.row))) link(id, lower, true);
+            continue;
+        }
+        if (n.kind == NodeKind::Stand && !n.spring) {
+            for (int d = -1; d <= 1; d += 2) {
+                int next = standAt(n.column + d, n.row);
+                if (next >= 0 && !isSlope(w.at(n.column + d, n.row))) {
+                    float drop = nodes_[next].bottom - n.bottom;
+                    if (drop > -0.5f && drop < 15.5f) link(id, next, false);
+                }
+                CellClass beside = w.at(n.column + d, n.row);
+                if (beside == CellClass::RopeV || beside == CellClass::RopeH) link(id, ropeAt(n.column + d, n.row), false);
+            }
+        } else if (n.kind == NodeKind::RopeV) {
+            link(id, lookup(ropeVIndex_, n.column, n.row - 1), true);
+        } else if (n.kind == NodeKind::RopeH) {
+            link(id, lookup(ropeHIndex_, n.column + 1, n.row), true);
+        } else if (n.kind == NodeKind::Swim) {
+            link(id, swimAt(n.column, n.row - 1), true);
+            int side = swimAt(n.column + 1, n.row);
+            if (side >= 0) {
+                auto open = [&](int c, int r) { return w.at(c, r) != CellClass::Block; };
+                bool upper = open(n.column, n.row - 1) && open(n.column + 1, n.row - 1);
+                bool lower = open(n.column, n.row + 1) && open(n.column + 1, n.row + 1);
+                if (upper || lower) link(id, side, true);
+            }
+        }
+    }
+    for (const SlidingTrack& track : w.tracks)
+        for (int c = track.first; c < track.last; ++c)
+            link(standAt(c, track.row - 1), standAt(c + 1, track.row - 1), true);
+    for (const std::vector<int>& points : platformNodes_)
+        for (size_t k = 0; k < points.size(); ++k) link(points[k], points[(k + 1) % points.size()], false);
+}
+
+int ReachGraph::landingNode(const Flight& flight) const {
+    switch (flight.ending) {
+    case Ending::Floor: {
+        if (isSlope(world_.at(flight.column, flight.row))) return standAt(flight.column, flight.row);
+        int centre = static_cast<int>(std::floor(flight.centreX / 48.0f));
+        for (int c : {centre, flight.column}) {
+            int id = standAt(c, flight.row - 1);
+            if (id >= 0 && sameBottom(nodes_[id].bottom, flight.bottom)) return id;
+        }
+        return -1;
+    }
+    case Ending::Platform:
+        return platformNodes_[flight.platform][flight.point];
+    case Ending::RopeV:
+        return lookup(ropeVIndex_, flight.column, flight.row);
+    case Ending::RopeH:
+        return lookup(ropeHIndex_, flight.column, flight.row);
+    case Ending::Water:
+        return swimAt(flight.column, flight.row);
+    default:
+        return -1;
+    }
+}
+
+void ReachGraph::tryFlight(int from, Body late, float window, const Controls& controls) {
+    auto land = [&](const Body& start) {
+        Flight flight = fly(world_, start, controls);
+        for (int cell : flight.struck) struck_[from].push_back(cell);
+        if (flight.ending == Ending::Death || flight.ending == Ending::Spikes) escapes_[from] = 1;
+        int id = landingNode(flight);
+        bool surface = flight.ending == Ending::Floor || flight.ending == Ending::Platform;
+        if (id >= 0 && surface) {
+            CellClass kind = flight.ending == Ending::Floor ? world_.at(flight.column, flight.row) : CellClass::Block;
+            bool catches = kind == CellClass::OneWay || kind == CellClass::Soft || kind == CellClass::Ledge;
+            float line = flight.bottom + (catches ? E::kCatchDepth : 0.0f);
+            if (flight.apexBottom > line - E::kHeightMargin) id = -1;
+        }
+        return id;
+    };
+    int first = land(late);
+    if (first < 0) return;
+    if (window != 0.0f) {
+        Body early = late;
+        early.x += window;
+        int second = land(early);
+        if (second < 0 || region(second) != region(first)) return;
+        if (second != from) edges_[from].push_back(second);
+    }
+    if (first != from) edges_[from].push_back(first);
+}
+
+void ReachGraph::addFlights() {
+    for (size_t i = 0; i < nodes_.size(); ++i) addFlightsFrom(static_cast<int>(i));
+}
+
+void ReachGraph::addFlightsFrom(int id) {
+    const Node n = nodes_[id];
+    const MapWorld& w = world_;
+    const float top = n.bottom - E::kBoxHeight;
+    auto free = [&](float x, float y) { return !boxBlocked(w, Box{x, y, E::kBoxWidth, E::kBoxHeight}); };
+
+    if (n.kind == NodeKind::Stand && n.spring) {
+        Box box = standBox(id);
+        for (int jump : {-1, 0})
+            for (int d = -1; d <= 1; ++d)
+                for (const Steering& s : kHangSteering) {
+                    if (d == 0 && (s.frames != 0 || s.reverse)) continue;
+                    tryFlight(id, Body{box.x, box.y, 0.0f, E::kSpringImpulse}, 0.0f,
+                              Controls{d, s.frames, s.reverse, jump});
+                }
+        return;
+    }
+
+    if (n.kind == NodeKind::Stand || n.kind == NodeKind::Platform) {
+        Box box = standBox(id);
+        bool onPlatform = n.kind == NodeKind::Platform;
+        for (int d = -1; d <= 1; d += 2) {
+            int c = n.column;
+            bool runUp = false, continues = false;
+            if (!onPlatform) {
+                int back1 = standAt(c - d, n.row), back2 = standAt(c - 2 * d, n.row);
+                runUp = back1 >= 0 && back2 >= 0 && sameBottom(nodes_[back1].bottom, n.bottom) &&
+                        sameBottom(nodes_[back2].bottom, n.bottom);
+                for (int next : edges_[id])
+                    if (nodes_[next].kind == NodeKind::Stand && nodes_[next].column == c + d) continues = true;
+            }
+            // The furthest take-off in this direction: over the edge by all
+            // but 2 px, at the cell's far side, or against a wall.
+            float base = 48.0f * c;
+            std::vector<float> candidates;
+            if (onPlatform) {
+                candidates = {box.x + d * 40.0f, box.x};
+            } else if (d > 0) {
+                if (!continues) candidates.push_back(base + 46.0f);
+                candidates.insert(candidates.end(), {base + 30.0f, base + 14.0f, base + 7.0f});
+            } else {
+                if (!continues) candidates.push_back(base - 32.0f);
+                candidates.insert(candidates.end(), {base - 17.0f, base, base + 7.0f});
+            }
+            float late = box.x;
+            for (float x : candidates)
+                if (free(x, top)) {
+                    late = x;
+                    break;
+                }
+            for (float speed : {0.0f, E::kRunSpeed}) {
+                if (speed > 0.0f && !runUp) continue;
+                float window = (speed > 0.0f ? E::kTakeoffWindow : E::kTakeoffWindow / 2.0f) * static_cast<float>(-d);
+                if (onPlatform) window = 0.0f;
+                for (int jump : {-1, 8})
+                    for (const Steering& s : kJumpSteering)
+                        tryFlight(id, Body{late, top, speed * d, kJumpStart}, window,
+                                  Controls{d, s.frames, s.reverse, jump});
+            }
+            // Walking off the edge, slowly or at a run.
+            if (!continues) {
+                float off = onPlatform ? (d > 0 ? box.x + 67.0f : box.x - 67.0f) : (d > 0 ? base + 47.0f : base - 33.0f);
+                if (free(off, top))
+                    for (float speed : {0.05f, E::kRunSpeed}) {
+                        if (speed > 0.1f && !runUp) continue;
+                        for (const Steering& s : kFallSteering)
+                            tryFlight(id, Body{off, top, speed * d, 0.0f}, 0.0f, Controls{d, s.frames, s.reverse, 0});
+                    }
+            }
+        }
+        for (int jump : {-1, 8}) tryFlight(id, Body{box.x, top, 0.0f, kJumpStart}, 0.0f, Controls{0, 0, false, jump});
+        return;
+    }
+
+    float ropeX = 48.0f * n.column + 7.0f;
+    if (n.kind == NodeKind::RopeV) {
+        bool topCell = w.at(n.column, n.row - 1) != CellClass::RopeV;
+        bool bottomCell = w.at(n.column, n.row + 1) != CellClass::RopeV;
+        for (int d = -1; d <= 1; ++d) {
+            for (const Steering& s : kHangSteering) {
+                if (d == 0 && (s.frames != 0 || s.reverse)) continue;
+                Controls steer{d, s.frames, s.reverse, 0};
+                if (topCell) {
+                    // Climbing past the top: a kick from the box bottom at 48T + 5.
+                    tryFlight(id, Body{ropeX, 48.0f * n.row + 5.0f - E::kBoxHeight, 0.0f, E::kRopeTopKick}, 0.0f,
+                              steer);
+                }
+                if (bottomCell) {
+                    tryFlight(id, Body{ropeX, 48.0f * (n.row + 1) + 6.0f - E::kBoxHeight, 0.0f, 0.0f}, 0.0f, steer);
+                }
+                Controls jump{d, s.frames, s.reverse, -1, true};
+                tryFlight(id, Body{ropeX, n.bottom - E::kBoxHeight, 0.0f, kRopeJumpStart}, 0.0f, jump);
+            }
+        }
+        return;
+    }
+
+    if (n.kind == NodeKind::RopeH) {
+        float hangY = 48.0f * n.row + 19.0f;
+        for (int d = -1; d <= 1; ++d) {
+            for (const Steering& s : kHangSteering) {
+                if (d == 0 && (s.frames != 0 || s.reverse)) continue;
+                Controls drop{d, s.frames, s.reverse, 0, false, n.row};
+                tryFlight(id, Body{ropeX, hangY, 0.0f, 0.0f}, 0.0f, drop);
+                Controls jump{d, s.frames, s.reverse, -1, true};
+                tryFlight(id, Body{ropeX, hangY, 0.0f, kRopeJumpStart}, 0.0f, jump);
+            }
+            // Moving past an end of the rope.
+            if (d != 0 && w.at(n.column + d, n.row) != CellClass::RopeH) {
+                float x = d > 0 ? 48.0f * (n.column + 1) + 1.0f - E::kBoxWidth / 2.0f
+                                : 48.0f * n.column - 1.0f - E::kBoxWidth / 2.0f;
+                for (const Steering& s : kFallSteering)
+                    tryFlight(id, Body{x, hangY, E::kRopeHangSpeed * d, 0.0f}, 0.0f, Controls{d, s.frames, s.reverse, 0});
+            }
+        }
+        return;
+    }
+
+    if (n.kind == NodeKind::Swim && w.at(n.column, n.row - 1) != CellClass::Water) {
+        // Rising out at the surface: the box bottom just above the line where
+        // the water lets go, with the exit kick.
+        float y = 48.0f * n.row + 17.0f - E::kBoxHeight;
+        for (int d = -1; d <= 1; ++d) {
+            float x = ropeX;
+            if (d > 0 && free(48.0f * n.column + 14.0f, y)) x = 48.0f * n.column + 14.0f;
+            if (d < 0 && free(48.0f * n.column, y)) x = 48.0f * n.column;
+            for (const Steering& s : kHangSteering) {
+                if (d == 0 && (s.frames != 0 || s.reverse)) continue;
+                tryFlight(id, Body{x, y, 0.0f, E::kWaterExitSpeed}, 0.0f,
+                          Controls{d, s.frames, s.reverse, -1});
+            }
+        }
+    }
+}
+
+int ReachGraph::restNode(float frameX, float frameY) const {
+    Flight flight = fly(world_, Body{frameX + E::kBoxOffsetX, frameY + E::kBoxOffsetY, 0.0f, 0.0f}, Controls{});
+    return landingNode(flight);
+}
+
+std::vector<char> ReachGraph::reach(const std::vector<int>& from, const std::vector<std::pair<int, int>>& extra) const {
+    std::vector<std::vector<int>> more(nodes_.size());
+    for (const auto& link : extra)
+        if (link.first >= 0 && link.second >= 0) more[link.first].push_back(link.second);
+    std::vector<char> seen(nodes_.size(), 0);
+    std::deque<int> queue;
+    for (int id : from)
+        if (id >= 0 && !seen[id]) {
+            seen[id] = 1;
+            queue.push_back(id);
+        }
+    while (!queue.empty()) {
+        int id = queue.front();
+        queue.pop_front();
+        const std::vector<int>* lists[2] = {&edges_[id], &more[id]};
+        for (const std::vector<int>* list : lists)
+            for (int next : *list)
+                if (!seen[next]) {
+                    seen[next] = 1;
+                    queue.push_back(next);
+                }
+    }
+    return seen;
+}
+
+bool ReachGraph::touches(int id, const Box& item) const {
+    const Node& n = nodes_[id];
+    Box box = n.kind == NodeKind::Stand || n.kind == NodeKind::Platform
+                  ? standBox(id)
+                  : Box{48.0f * n.column + 7.0f, 48.0f * n.row, E::kBoxWidth, E::kBoxHeight};
+    if (overlaps(box, item)) return true;
+    if (n.kind != NodeKind::Stand) return false;
+    // A jump straight up: the box top rises by the jump's height unless a
+    // ceiling stops it.
+    Box column = box;
+    for (int step = 0; step < 96; step += 4) {
+        column.y -= 4.0f;
+        if (boxBlocked(world_, column)) break;
+        if (overlaps(column, item)) return true;
+    }
+    return false;
+}
+
+std::string ReachGraph::describe(int id) const {
+    const Node& n = nodes_[id];
+    const char* kinds[] = {"standing at", "on the rope at", "on the bars at", "swimming at", "riding the platform near"};
+    return std::string(kinds[static_cast<int>(n.kind)]) + " (" + std::to_string(n.column) + ", " +
+           std::to_string(n.row) + ")";
+}
+
+}  // namespace MapModel

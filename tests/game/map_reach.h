@@ -1,0 +1,81 @@
+// The places the player can be in a map world and the moves between them:
+// standing, hanging on ropes, swimming and riding platforms, joined by
+// walks, climbs and the flights of map_motion within the comfortable jump
+// envelope. Searches over it answer what the player can reach from where.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "map_motion.h"
+#include "map_world.h"
+
+namespace MapModel {
+
+enum class NodeKind { Stand, RopeV, RopeH, Swim, Platform };
+
+struct Node {
+    NodeKind kind;
+    int column, row;  // the cell of the player's centre (stand row), rope or water cell
+    float bottom;     // the box's bottom at rest (stand and platform nodes)
+    int platform = -1, point = -1;
+    bool spring = false;  // standing here bounces on a spring
+};
+
+class ReachGraph {
+public:
+    explicit ReachGraph(const MapWorld& world);
+
+    const MapWorld& world() const { return world_; }
+    const std::vector<Node>& nodes() const { return nodes_; }
+    const std::vector<std::vector<int>>& edges() const { return edges_; }
+
+    int standAt(int column, int row) const { return lookup(standIndex_, column, row); }
+    int ropeAt(int column, int row) const;
+    int swimAt(int column, int row) const { return lookup(swimIndex_, column, row); }
+
+    // Where a player put at rest with the frame's top-left corner at (x, y)
+    // comes to stand (a warp exit, a checkpoint's respawn); -1 when it
+    // falls out of the map, onto spikes, or nowhere.
+    int restNode(float frameX, float frameY) const;
+
+    // The nodes reachable from the given ones by the graph's moves; extra
+    // one-way links (warp doors to their exits) may be added.
+    std::vector<char> reach(const std::vector<int>& from,
+                            const std::vector<std::pair<int, int>>& extra = {}) const;
+
+    // Nodes from which some flight leaves the map or lands on spikes: a
+    // player stuck there can still give up a life.
+    const std::vector<char>& escapes() const { return escapes_; }
+    // The cells each node's flights strike from below (jars).
+    const std::vector<std::vector<int>>& struck() const { return struck_; }
+    // Whether an actor's box (a key, a coin) is touched from a node: standing
+    // in it or jumping straight up into it.
+    bool touches(int node, const Box& box) const;
+
+    std::string describe(int node) const;
+
+private:
+    int lookup(const std::vector<int>& index, int column, int row) const;
+    int addNode(const Node& node);
+    void findNodes();
+    void addLocalMoves();
+    void addFlights();
+    void addFlightsFrom(int node);
+    int landingNode(const Flight& flight) const;
+    // Runs the flight from both ends of a take-off window and links the node
+    // to where both land, when that is one place.
+    void tryFlight(int from, Body late, float window, const Controls& controls);
+    int region(int node) const;
+    Box standBox(int node) const;
+
+    const MapWorld& world_;
+    std::vector<Node> nodes_;
+    std::vector<std::vector<int>> edges_;
+    std::vector<char> escapes_;
+    std::vector<std::vector<int>> struck_;
+    std::vector<int> standIndex_, ropeVIndex_, ropeHIndex_, swimIndex_;
+    std::vector<std::vector<int>> platformNodes_;
+    mutable std::vector<int> regionParent_;
+};
+
+}  // namespace MapModel

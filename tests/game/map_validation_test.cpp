@@ -1,0 +1,208 @@
+// The placement rules every built-in map keeps: exact text and size, the
+// player starts, exits, doors and switches on a floor with scenery where
+// their opening writes, warp doors matched with their exits, keys with key
+// doors, no shop where the shop cannot return, safe closed warp rooms, and
+// spawn cells only where the build may empty them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "map_fixtures.h"
+
+namespace {
+
+using MapModel::BuiltMap;
+using MapModel::CellClass;
+
+class MapRules : public ::testing::TestWithParam<BuiltMap> {
+protected:
+    void SetUp() override {
+        map = GetParam();
+        level = MapModel::parseBuiltMap(map);
+        world = &MapModel::worldOf(map, true);
+    }
+
+    // Every failure names the map, the cell and the rule.
+    void fail(int column, int row, const std::string& rule) {
+        ADD_FAILURE() << map.name << " cell (" << column << ", " << row << "): " << rule;
+    }
+    template <typename Visit>
+    void forEachCell(Visit visit) {
+        for (int row = 0; row < world->height; ++row)
+            for (int column = 0; column < world->width; ++column) visit(column, row, world->tileAt(column, row),
+                                                                       world->propertyAt(column, row));
+    }
+    // A floor a door can stand on: not a jar, which may break.
+    bool firmFloor(int column, int row) {
+        CellClass c = world->at(column, row);
+        bool floor = c == CellClass::Block || c == CellClass::Sunken || c == CellClass::OneWay ||
+                     c == CellClass::Soft || c == CellClass::Ledge;
+        return world->inside(column, row) && floor && !MapModel::isJarTile(world->tileAt(column, row));
+    }
+
+    BuiltMap map;
+    std::unique_ptr<Level> level;
+    const MapModel::MapWorld* world = nullptr;
+};
+
+TEST_P(MapRules, TextLengthThemeAndSize) {
+    size_t length = std::strlen(map.text);
+    EXPECT_EQ(length, 9u + 3u * map.width * map.height) << map.name;
+    EXPECT_EQ(std::string(map.text, 3), "000") << map.name << ": theme 0";
+    EXPECT_EQ(level->theme, 0) << map.name;
+    EXPECT_EQ(level->width, map.width) << map.name;
+    EXPECT_EQ(level->height, map.height) << map.name;
+    EXPECT_EQ(level->valueCount, 3 + map.width * map.height) << map.name;
+}
+
+TEST_P(MapRules, EveryValueAtMost259) {
+    size_t length = std::strlen(map.text);
+    for (size_t start = 9; start + 3 <= length; start += 3) {
+        std::string group(map.text + start, 3);
+        bool capitalHex = group.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+        int value = capitalHex ? std::stoi(group, nullptr, 16) : -1;
+        int cell = static_cast<int>(start - 9) / 3;
+        if (!capitalHex || value > 259)
+            fail(cell % map.width, cell / map.width, "holds \"" + group + "\", not a tile id 0..259 in capital hex");
+    }
+}
+
+TEST_P(MapRules, PlayerStarts) {
+    std::vector<std::pair<int, int>> starts;  // (property, cell)
+    forEachCell([&](int c, int r, int, int property) {
+        if (property == 60 || property == 81) starts.push_back({property, r * map.width + c});
+    });
+    std::string kinds;
+    for (const auto& s : starts) kinds += s.first == 60 ? "R" : "L";
+    if (map.isLevel && map.index == 5) {
+        EXPECT_EQ(kinds, "L") << map.name << ": a single start facing left (tile 12)";
+    } else if (map.isLevel && map.index == 8) {
+        EXPECT_EQ(kinds, "RLL") << map.name << ": a start facing right first in reading order, then two tile-12 figures";
+    } else {
+        EXPECT_EQ(starts.size(), 1u) << map.name << ": exactly one player start";
+    }
+}
+
+TEST_P(MapRules, ExitForms) {
+    int exits = 0;
+    forEachCell([&](int c, int r, int, int p) {
+        if (p == TileProperty::LevelExit || p == TileProperty::KeyDoor4 || p == TileProperty::KeyDoor5 ||
+            p == TileProperty::KeyDoor6) {
+            ++exits;
+            if (!map.isLevel) fail(c, r, "a level exit or exit key door in a warp room");
+        }
+    });
+    if (map.isLevel) {
+        EXPECT_GE(exits, 1) << map.name << ": no level exit";
+    }
+}
+
+TEST_P(MapRules, DoorsStandOnAFloorWithSceneryWhereTheyOpen) {
+    forEachCell([&](int c, int r, int, int p) {
+        if (!MapModel::isDoorProperty(p)) return;
+        if (c < 1 || r < 1) fail(c, r, "a door, exit, shop or switch needs a column and a row before it");
+        if (!firmFloor(c, r + 1)) fail(c, r, "a door, exit, shop or switch stands on a floor that is not a jar");
+        if (world->at(c, r - 1) == CellClass::Block || world->at(c, r - 1) == CellClass::Sunken)
+            fail(c, r, "a door needs the cell above it clear to be reached");
+        bool opens = p == TileProperty::TileSwitch || p == TileProperty::KeyDoor1 || p == TileProperty::KeyDoor2 ||
+                     p == TileProperty::KeyDoor3 || p == TileProperty::KeyDoor4 || p == TileProperty::KeyDoor5 ||
+                     p == TileProperty::KeyDoor6;
+        if (!opens) return;
+        const int around[3][2] = {{c - 1, r - 1}, {c, r - 1}, {c - 1, r}};
+        for (const auto& cell : around) {
+            int tile = world->tileAt(cell[0], cell[1]);
+            if (world->propertyAt(cell[0], cell[1]) != 0 || MapModel::isWeaponTile(tile))
+                fail(c, r, "the opening overwrites cell (" + std::to_string(cell[0]) + ", " + std::to_string(cell[1]) +
+                               "), which holds tile " + std::to_string(tile) + " instead of scenery");
+        }
+    });
+}
+
+TEST_P(MapRules, WarpDoorsMatchTheirExits) {
+    std::set<int> doors;
+    int exitCount[4] = {0, 0, 0, 0};
+    forEachCell([&](int c, int r, int tile, int p) {
+        int room = 0;
+        if (p == TileProperty::WarpDoor1 || p == TileProperty::KeyDoor1 || p == TileProperty::TileSwitch) room = 1;
+        if (p == TileProperty::WarpDoor2 || p == TileProperty::KeyDoor2) room = 2;
+        if (p == TileProperty::WarpDoor3 || p == TileProperty::KeyDoor3) room = 3;
+        if (room > 0) doors.insert(room);
+        if (map.isLevel && map.index == 8 && (tile == 6 || tile == 246 || tile == 147 || tile == 219 || tile == 7))
+            fail(c, r, "level 8 has no way into warp room 1");
+        int exit = p == TileProperty::WarpExit1 ? 1 : p == TileProperty::WarpExit2 ? 2 : p == TileProperty::WarpExit3 ? 3 : 0;
+        if (exit == 0) return;
+        ++exitCount[exit];
+        if (!map.isLevel) fail(c, r, "a warp exit in a warp room");
+        CellClass above = world->at(c, r - 1), here = world->at(c, r);
+        bool floor = world->at(c, r + 1) != CellClass::Air && world->at(c, r + 1) != CellClass::Water &&
+                     world->at(c, r + 1) != CellClass::Spikes;
+        if (!floor || here != CellClass::Air || above == CellClass::Block)
+            fail(c, r, "warp exit " + std::to_string(exit) + " is not a stand cell: a floor below, room above");
+    });
+    if (!map.isLevel) {
+        EXPECT_TRUE(doors.count(1)) << map.name << ": no switch to lead back";
+        return;
+    }
+    for (int room = 1; room <= 3; ++room) {
+        if (doors.count(room) && exitCount[room] != 1)
+            ADD_FAILURE() << map.name << ": doors lead to warp room " << room << ", so exactly one warp exit "
+                          << room << " is needed, found " << exitCount[room];
+        if (!doors.count(room) && exitCount[room] > 0)
+            ADD_FAILURE() << map.name << ": warp exit " << room << " without a door to warp room " << room;
+    }
+}
+
+TEST_P(MapRules, KeysMatchKeyDoors) {
+    int keys = 0, keyDoors = 0;
+    forEachCell([&](int c, int r, int, int p) {
+        if (p == 64) ++keys;
+        bool keyDoor = p == TileProperty::KeyDoor1 || p == TileProperty::KeyDoor2 || p == TileProperty::KeyDoor3 ||
+                       p == TileProperty::KeyDoor4 || p == TileProperty::KeyDoor5 || p == TileProperty::KeyDoor6;
+        if (keyDoor) {
+            ++keyDoors;
+            if (!map.isLevel) fail(c, r, "a key door in a warp room");
+        }
+    });
+    if (map.isLevel) {
+        EXPECT_EQ(keys, keyDoors) << map.name << ": keys and key doors";
+    }
+}
+
+TEST_P(MapRules, NoShopWhereItCannotReturn) {
+    if (map.isLevel && map.index != 4) return;
+    forEachCell([&](int c, int r, int, int p) {
+        if (p == TileProperty::ShopDoor) fail(c, r, "no shop door in level 4 or a warp room");
+    });
+}
+
+TEST_P(MapRules, WarpRoomsAreClosedAndSafe) {
+    if (map.isLevel) return;
+    forEachCell([&](int c, int r, int tile, int p) {
+        bool border = c == 0 || r == 0 || c == map.width - 1 || r == map.height - 1;
+        if (border && world->at(c, r) != CellClass::Block) fail(c, r, "a warp room's border is solid all round");
+        if (tile == 21) fail(c, r, "a gold jar in a warp room would set a checkpoint in the room");
+        if (p == TileProperty::Spikes) fail(c, r, "spikes in a warp room");
+        if (MapModel::isMonsterProperty(p)) fail(c, r, "a monster in a warp room");
+    });
+    EXPECT_EQ(level->propertyOf(246), TileProperty::WarpDoor1) << "the opened switch leaves warp door 1";
+}
+
+TEST_P(MapRules, SpawnCellsLeaveNoHoles) {
+    forEachCell([&](int c, int r, int tile, int p) {
+        if (!MapModel::isSpawnProperty(p) && !MapModel::isWeaponTile(tile)) return;
+        CellClass left = world->at(c - 1, r), right = world->at(c + 1, r);
+        if (left == CellClass::Block && right == CellClass::Block)
+            fail(c, r, "a spawn or weapon tile between walls leaves a hole when the build empties it");
+        bool floorLine = world->at(c - 1, r) != CellClass::Air && world->at(c + 1, r) != CellClass::Air &&
+                         world->at(c, r - 1) == CellClass::Air && world->at(c, r + 1) == CellClass::Air &&
+                         (left == CellClass::Block || left == CellClass::Sunken || left == CellClass::OneWay) &&
+                         (right == CellClass::Block || right == CellClass::Sunken || right == CellClass::OneWay);
+        if (floorLine) fail(c, r, "a spawn or weapon tile in a floor row leaves a hole when the build empties it");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMaps, MapRules, ::testing::ValuesIn(MapModel::builtInMaps()), MapModel::mapName);
+
+}  // namespace
