@@ -1,10 +1,13 @@
 // mappreview: draws whole maps from the tile sets into PNG pictures, one per
 // map, so that a map can be looked at as a whole.
 //
-//   mappreview <levels folder> <w1tileset1.png> <w1tileset2.png> <out folder> [tile px] [stem...]
+//   mappreview <levels folder> <w1tileset1.png> <w1tileset2.png> <out folder>
+//              [--px N] [--band N] [stem...]
 //
-// Tile px (48, 24, 16, 12 or 8; default 16) is the size of a cell in the
-// picture. The spawn cells show the tile sets' editor markers.
+// --px (48, 24, 16, 12 or 8; default 16) is the size of a cell in the
+// picture; --band N cuts a map wider than N cells into bands of N columns,
+// stacked top to bottom, so that long maps stay readable. The spawn cells
+// show the tile sets' editor markers.
 #include <png.h>
 
 #include <cstdio>
@@ -71,16 +74,25 @@ void drawTile(const Picture& set, int index, Picture& out, int column, int row, 
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: mappreview <levels folder> <tileset1.png> <tileset2.png> <out folder> [tile px] [stem...]\n");
+        std::fprintf(stderr,
+                     "usage: mappreview <levels folder> <tileset1.png> <tileset2.png> <out folder> [--px N] [--band N] "
+                     "[stem...]\n");
         return 1;
     }
     std::string folder = argv[1], outFolder = argv[4];
-    int scale = argc > 5 ? std::atoi(argv[5]) : 16;
-    if (scale <= 0 || 48 % scale != 0) {
-        std::fprintf(stderr, "mappreview: tile px must divide 48\n");
+    int scale = 16, band = 0;
+    std::vector<std::string> only;
+    for (int i = 5; i < argc; ++i) {
+        std::string arg = argv[i];
+        if ((arg == "--px" || arg == "--band") && i + 1 < argc)
+            (arg == "--px" ? scale : band) = std::atoi(argv[++i]);
+        else
+            only.push_back(arg);
+    }
+    if (scale <= 0 || 48 % scale != 0 || band < 0) {
+        std::fprintf(stderr, "mappreview: --px must divide 48 and --band be a number of columns\n");
         return 1;
     }
-    std::vector<std::string> only(argv + (argc > 6 ? 6 : argc), argv + argc);
     Picture sets[2];
     for (int i = 0; i < 2; ++i) {
         if (!readPicture(argv[2 + i], &sets[i])) {
@@ -103,21 +115,30 @@ int main(int argc, char** argv) {
         int width = 0, height = 0;
         std::vector<int> cells;
         mapc::decodeMapText(texts[m], &width, &height, &cells, &error);
+        // Bands of `columns` cells, stacked with a gap of one cell.
+        int columns = band > 0 && band < width ? band : width;
+        int bands = (width + columns - 1) / columns;
         Picture out;
-        out.width = width * scale;
-        out.height = height * scale;
-        out.rgba.resize(4 * static_cast<size_t>(out.width) * out.height);
-        for (size_t p = 0; p < out.rgba.size(); p += 4) {
-            int y = static_cast<int>(p / 4) / out.width;
-            out.rgba[p] = 120 + 60 * y / out.height;
-            out.rgba[p + 1] = 170 + 40 * y / out.height;
-            out.rgba[p + 2] = 225;
-            out.rgba[p + 3] = 255;
+        out.width = columns * scale;
+        out.height = (bands * (height + 1) - 1) * scale;
+        out.rgba.assign(4 * static_cast<size_t>(out.width) * out.height, 40);
+        for (int b = 0; b < bands; ++b) {
+            for (int y = 0; y < height * scale; ++y) {
+                for (int x = 0; x < columns * scale && b * columns * scale + x < width * scale; ++x) {
+                    unsigned char* p = &out.rgba[4 * ((static_cast<size_t>(b) * (height + 1) * scale + y) * out.width + x)];
+                    p[0] = static_cast<unsigned char>(120 + 60 * y / (height * scale));
+                    p[1] = static_cast<unsigned char>(170 + 40 * y / (height * scale));
+                    p[2] = 225;
+                }
+            }
         }
+        for (size_t p = 3; p < out.rgba.size(); p += 4) out.rgba[p] = 255;
         for (int row = 0; row < height; ++row)
             for (int column = 0; column < width; ++column) {
                 int tile = cells[static_cast<size_t>(row) * width + column];
-                if (tile > 0) drawTile(sets[tile < 130 ? 0 : 1], tile % 130, out, column, row, scale);
+                int b = column / columns;
+                if (tile > 0)
+                    drawTile(sets[tile < 130 ? 0 : 1], tile % 130, out, column % columns, b * (height + 1) + row, scale);
             }
         std::string path = outFolder + "/" + stem + ".png";
         if (!writePicture(path, out)) {
