@@ -33,6 +33,12 @@ public:
     // The flyers' and the circler's contact with the player: damping first,
     // then the stomp cooldown, the hurt and the stomp.
     void checkContact(Actor* monster);
+    // The contact test that all three variants share after any damping: the
+    // stomp cooldown, then the hurt or the stomp. A stomp bounces the player
+    // at playerBounce and the monster at monsterBounce when bounceMonster is
+    // set; with beesHurt a bee's touch hurts even from above.
+    void touchPlayer(Actor* monster, float playerBounce, bool bounceMonster,
+                     float monsterBounce, bool beesHurt);
 
     // The one way a monster takes damage: the floating number, the health
     // bar, and at hp 0 the kill (hop, fall, death sound). True when this call
