@@ -9,7 +9,10 @@ class KGraphic;
 class SpriteBank;
 class Font;
 class SoundBank;
-class FileHelper;
+
+// The progress file's helper: an empty object. The player holds one for its
+// whole life; the progress file is read and written only while it exists.
+class FileHelper {};
 
 namespace MoveCommand {
 enum : int32_t { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
@@ -71,10 +74,12 @@ public:
     int32_t hangLeftDef = -1;
     int32_t hangRightDef = -1;
 
-    // Reads the progress file (stand-in until the progress file is built:
-    // no file is read, the values stay 0 and the player gets 4 lives).
+    // Reads the progress file "Pelmox_config" once, at start-up: the values
+    // it holds (bounded to what the game can play with), then 4 lives and no
+    // key; without a file, or one under 10 characters, a new game's values.
     void loadConfig();
-    // Writes the sixteen progress values as the progress file's content.
+    // Writes the sixteen progress values as the progress file's whole
+    // content, safely (see WriteToFile); nothing without the FileHelper.
     void saveConfig();
 
     // The per-frame control of the player's actor in Playing.
