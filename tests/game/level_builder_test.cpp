@@ -12,29 +12,13 @@
 #include "game/monster_context.h"
 #include "game/player.h"
 #include "support/headless_test.h"
+#include "support/level_fixture.h"
 #include "world/actor.h"
 #include "world/geometry.h"
 #include "world/sprite_bank.h"
 #include "world/sprite_kind.h"
 
 namespace {
-
-// A map text from rows of tile ids.
-std::string mapOf(const std::vector<std::vector<int>>& rows) {
-    char group[4];
-    std::string text = "000";
-    std::snprintf(group, sizeof group, "%03X", static_cast<int>(rows[0].size()));
-    text += group;
-    std::snprintf(group, sizeof group, "%03X", static_cast<int>(rows.size()));
-    text += group;
-    for (const auto& row : rows) {
-        for (int tile : row) {
-            std::snprintf(group, sizeof group, "%03X", tile);
-            text += group;
-        }
-    }
-    return text;
-}
 
 // Start right (1), a second start left (12), a coin (10), a caterpillar (22),
 // a spring (31), a sliding platform (90), a gun (8) and a rail (38) tile,
@@ -113,7 +97,7 @@ TEST_F(LevelBuilder, TheTitleBuildHasTablesButNoBankHolderOrActors) {
 }
 
 TEST_F(LevelBuilder, TheFirstPlayableBuildMakesTheBankAndKeepsTheIds) {
-    build(mapOf(kFixture));
+    build(fixture::mapTextOfIds(kFixture));
     ASSERT_NE(game->sprites, nullptr);
     ASSERT_NE(game->levelHolder, nullptr);
     EXPECT_EQ(game->levelHolder->level, game->level);
@@ -149,14 +133,14 @@ TEST_F(LevelBuilder, TheFirstPlayableBuildMakesTheBankAndKeepsTheIds) {
     EXPECT_FLOAT_EQ(game->sprites->profile.gravity, 0.03f);
     EXPECT_EQ(game->monsters->profile, &game->sprites->profile);
 
-    build(mapOf(kFixture));
+    build(fixture::mapTextOfIds(kFixture));
     EXPECT_EQ(game->sprites->defCount(), 61);
     EXPECT_EQ(game->coinDef, 1);
     EXPECT_EQ(game->player->hangRightDef, 60);
 }
 
 TEST_F(LevelBuilder, SpawnsActorsInReadingOrderAndTunesThem) {
-    build(mapOf(kFixture));
+    build(fixture::mapTextOfIds(kFixture));
     std::vector<int> kinds;
     for (Actor* a : actors()) kinds.push_back(a->kind);
     // Row by row from the map, then the weapon pickups of the second pass.
@@ -189,7 +173,7 @@ TEST_F(LevelBuilder, SpawnsActorsInReadingOrderAndTunesThem) {
 }
 
 TEST_F(LevelBuilder, TheFirstStartBecomesThePlayerWithTheCameraOnIt) {
-    build(mapOf(kFixture));
+    build(fixture::mapTextOfIds(kFixture));
     Actor* hero = game->player->actor;
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero, actors()[0]);
@@ -204,20 +188,20 @@ TEST_F(LevelBuilder, TheFirstStartBecomesThePlayerWithTheCameraOnIt) {
     EXPECT_FLOAT_EQ(game->level->cameraY - game->level->topMargin, hero->position->y + 30 - 384);
 
     // In a warp room the new actor keeps the hit points it was made with.
-    build(mapOf(kFixture), true);
+    build(fixture::mapTextOfIds(kFixture), true);
     EXPECT_FLOAT_EQ(game->player->actor->hp, 0.0f);
 }
 
 TEST_F(LevelBuilder, AMapWithoutAStartLeavesNoPlayerActor) {
-    build(mapOf(kFixture));
+    build(fixture::mapTextOfIds(kFixture));
     ASSERT_NE(game->player->actor, nullptr);
-    build(mapOf({{0, 10, 0}, {135, 135, 135}}));
+    build(fixture::mapTextOfIds({{0, 10, 0}, {135, 135, 135}}));
     EXPECT_EQ(game->player->actor, nullptr);
     EXPECT_EQ(actors().size(), 1u);
 }
 
 TEST_F(LevelBuilder, WarpExitsAreRecordedAndClearedAtEveryBuild) {
-    build(mapOf(kFixture));
+    build(fixture::mapTextOfIds(kFixture));
     EXPECT_EQ(game->warpExits[0].property, 67);
     EXPECT_EQ(game->warpExits[0].x, 48);
     EXPECT_EQ(game->warpExits[0].y, 96);
@@ -226,7 +210,7 @@ TEST_F(LevelBuilder, WarpExitsAreRecordedAndClearedAtEveryBuild) {
     EXPECT_EQ(game->warpExits[2].property, 87);
     EXPECT_EQ(game->warpExits[2].x, 9 * 48);
 
-    build(mapOf({{1, 0, 0}, {135, 135, 135}}));
+    build(fixture::mapTextOfIds({{1, 0, 0}, {135, 135, 135}}));
     EXPECT_EQ(game->warpExits[0].property, 0);
     EXPECT_EQ(game->warpExits[0].x, 48);  // the position of the earlier build stays
 }
@@ -237,7 +221,7 @@ TEST_F(LevelBuilder, EveryBuildFreesTheBumpsAndRails) {
     game->rails[1].start = new Vec2(1, 2);
     game->rails[1].end = new Vec2(3, 4);
     game->rails[1].velocity = new Vec2(0, 0);
-    build(mapOf(kFixture));
+    build(fixture::mapTextOfIds(kFixture));
     EXPECT_FLOAT_EQ(game->bumps[2].timer, 0.0f);
     EXPECT_FLOAT_EQ(game->rails[1].timer, 0.0f);
     EXPECT_EQ(game->rails[1].start, nullptr);

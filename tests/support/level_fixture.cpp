@@ -29,16 +29,30 @@ TileId tileFor(char symbol) {
 
 std::string mapText(const std::vector<std::string>& rows) {
     const size_t width = rows.empty() ? 0 : rows.front().size();
+    std::vector<std::vector<TileId>> tiles;
+    for (const std::string& row : rows) {
+        std::vector<TileId> ids(width, 0);
+        for (size_t column = 0; column < width && column < row.size(); ++column) {
+            const TileId tile = tileFor(row[column]);
+            ids[column] = tile < 0 ? 0 : tile;
+        }
+        tiles.push_back(ids);
+    }
+    return mapTextOfIds(tiles);
+}
+
+std::string mapTextOfIds(const std::vector<std::vector<TileId>>& rows) {
+    const size_t width = rows.empty() ? 0 : rows.front().size();
     char group[16];
     std::string text = "000";
     std::snprintf(group, sizeof group, "%03X", static_cast<unsigned>(width));
     text += group;
     std::snprintf(group, sizeof group, "%03X", static_cast<unsigned>(rows.size()));
     text += group;
-    for (const std::string& row : rows) {
+    for (const std::vector<TileId>& row : rows) {
         for (size_t column = 0; column < width; ++column) {
-            const TileId tile = column < row.size() ? tileFor(row[column]) : 0;
-            std::snprintf(group, sizeof group, "%03X", static_cast<unsigned>(tile < 0 ? 0 : tile));
+            const TileId tile = column < row.size() ? row[column] : 0;
+            std::snprintf(group, sizeof group, "%03X", static_cast<unsigned>(tile));
             text += group;
         }
     }

@@ -30,5 +30,7 @@ std::unique_ptr<Level> buildLevel(const std::vector<std::string>& rows);
 
 // The map text of the rows, as the level parser reads it.
 std::string mapText(const std::vector<std::string>& rows);
+// The map text of rows of tile ids (all rows as wide as the first).
+std::string mapTextOfIds(const std::vector<std::vector<TileId>>& rows);
 
 }  // namespace fixture
