@@ -27,7 +27,7 @@ enum : int32_t { Normal = 0, AimUp = 5, Crouch = 6 };
 
 struct DamageText {
     float timer = 0.0f;     // game ms left; 0 for a free slot
-    char* text = nullptr;   // owned, 16 bytes; null in a free slot
+    char* text = nullptr;   // owned (new char[16], released with delete[]); null in a free slot
     int32_t x = 0;          // world px of the text's top-left corner
     int32_t y = 0;
 };
@@ -37,7 +37,12 @@ constexpr int kOwnedItemCount = 7;
 
 class Player {
 public:
+    // Holds a FileHelper; the progress values wait for loadConfig.
     Player();
+    // Releases the FileHelper and the texts of the damage texts.
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     float frameTime = 0.0f;
     Actor* actor = nullptr;        // not owned; null until a level is built
@@ -84,6 +89,16 @@ public:
 
     // The per-frame control of the player's actor in Playing.
     void update(float frameTime, uint32_t inputBits);
+    // The four moves of the control, by the acceleration factor of the
+    // actor's move state: climbing or aiming up, climbing down, letting go of
+    // a horizontal rope or crouching, walking or hanging left and right.
+    void moveUp();
+    void moveDown();
+    void moveLeft(float speed);
+    void moveRight(float speed);
+    // A non-zero impulse becomes the vertical velocity; 0 jumps as the move
+    // state allows (ground, rope, a stroke in water, the spike bounce).
+    void jump(float impulse);
     // Takes damage (0 counts as 0.1), divided by the armour above 0; kills
     // at hp 0.
     void hurt(float damage);
@@ -92,7 +107,16 @@ public:
     // Takes the first free slot for the text (owned from then on); with all
     // ten busy the text is released.
     void addDamageText(char* text, int32_t x, int32_t y);
+    // Ages the damage texts by the frame time and raises them a pixel.
+    void updateDamageTexts();
+    // Draws the live damage texts at their world positions plus the view
+    // offset of the sprite bank.
+    void drawDamageTexts();
     // The damage texts and the posed figure (firing, aiming up, crouching),
     // at the view offset.
     void drawArm(KGraphic* sheet, int viewX, int viewY);
+
+private:
+    // Left and Right: the command, the signed speed and the two strips.
+    void moveSideways(int32_t command, float speed, int32_t hangDef, int32_t walkDef);
 };
