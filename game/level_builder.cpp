@@ -58,8 +58,6 @@ int32_t spawnProperty(const Level& level, int32_t propertyKind) {
     return -1;
 }
 
-bool isMonster(int32_t kind) { return kind >= SpriteKind::Caterpillar && kind <= SpriteKind::Pig2; }
-
 }  // namespace
 
 Level* Game::buildLevel(const char* mapText) {
@@ -169,7 +167,7 @@ Level* Game::buildLevel(const char* mapText) {
             actor->profile.dampRope = 1.0f;
             actor->physics = true;
             actor->velocity->x = 0.05f;
-        } else if (isMonster(actor->kind)) {
+        } else if (SpriteKind::isMonster(actor->kind)) {
             actor->hp = 3.0f;
         }
     }
