@@ -127,6 +127,14 @@ TEST_F(Doors, LeavingEndsThePassBeforeTheTouchesAndTheSweep) {
     EXPECT_EQ(actorCount(), before);
 }
 
+TEST_F(Doors, AKeyDoorSavesTheKeyItUses) {
+    onDoor(Tile::KeyDoor3, true, 2);
+    pass();
+    const std::vector<int> saved = savedProgress();
+    ASSERT_EQ(saved.size(), 16u);
+    EXPECT_EQ(saved[5], 1);
+}
+
 TEST_F(Doors, AnOpenedKeyDoorIsAWarpDoorForTheNextFrame) {
     onDoor(Tile::KeyDoor1, true, 1);
     pass();

@@ -108,6 +108,10 @@ TEST_F(Effects, CoinsAreCountedOnArrivalWithALifeAtEveryHundred) {
         EXPECT_TRUE(coin->expired);
         EXPECT_EQ(game->player->coins, c.after);
         EXPECT_EQ(game->player->lives, c.life ? 4 : 3);
+        const std::vector<int> saved = savedProgress();  // every arrival saves
+        ASSERT_EQ(saved.size(), 16u);
+        EXPECT_EQ(saved[0], c.after);
+        EXPECT_EQ(saved[4], game->player->lives);
         if (c.life) {
             EXPECT_EQ(clips, std::vector<std::string>{"lifeup.ogg"});
             EXPECT_STREQ(game->message, "1 Up Life");

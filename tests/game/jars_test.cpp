@@ -222,6 +222,10 @@ TEST_F(PowJar, KillsTheLivingMonstersWithin600PxAndCountsEachKill) {
     EXPECT_EQ(game->player->xpLevel, 1);
     EXPECT_EQ(game->player->skillPoints, 1);
     EXPECT_EQ(game->player->xp, 1);
+    const std::vector<int> saved = savedProgress();  // saved after each kill
+    ASSERT_EQ(saved.size(), 16u);
+    EXPECT_EQ(saved[1], 1);
+    EXPECT_EQ(saved[3], 1);
 }
 
 TEST_F(PowJar, StruckItShakesTheCameraAndBlastsFromTheCellsCorner) {

@@ -126,6 +126,19 @@ TEST_F(Pickups, LivesAndKeysAreTakenAndSwept) {
     }
 }
 
+TEST_F(Pickups, AKeyIsSavedAtOnceAnExtraLifeWithTheNextSave) {
+    const int lives = game->player->lives;
+    touching(SpriteKind::ExtraLife, defOf(SpriteKind::ExtraLife));
+    pass();
+    EXPECT_TRUE(savedProgress().empty()) << "no save of its own";
+    touching(SpriteKind::Key, defOf(SpriteKind::Key));
+    pass();
+    const std::vector<int> saved = savedProgress();
+    ASSERT_EQ(saved.size(), 16u);
+    EXPECT_EQ(saved[4], lives + 1);
+    EXPECT_EQ(saved[5], 1);
+}
+
 TEST_F(Pickups, WeaponPickupsPutTheirWeaponInHand) {
     struct WeaponCase {
         int kind;

@@ -1,5 +1,7 @@
 #include "world_fixture.h"
 
+#include <fstream>
+
 
 #include "game/game.h"
 #include "game/monster_context.h"
@@ -110,6 +112,14 @@ std::vector<std::string> WorldTest::playedClips() {
         if (call.op == "Play") clips.push_back(call.picture);
     }
     return clips;
+}
+
+std::vector<int> WorldTest::savedProgress() const {
+    std::ifstream file(pathIn("Pelmox_config"));
+    std::vector<int> values;
+    int value = 0;
+    while (file >> value) values.push_back(value);
+    return values;
 }
 
 void WorldTest::pass() {

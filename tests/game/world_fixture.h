@@ -91,6 +91,10 @@ protected:
     }
     static std::vector<std::string> playedClips();
 
+    // The sixteen values of the progress file in the program folder; empty
+    // while no save has written it.
+    std::vector<int> savedProgress() const;
+
     // One pass of the world interactions, its diagnostics swallowed.
     void pass();
 };
