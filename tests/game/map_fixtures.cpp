@@ -5,6 +5,8 @@
 #include <map>
 
 #include "game/level_maps.h"
+#include "tools/mapc/map_files.h"
+#include "tools/mapc/map_text.h"
 
 namespace MapModel {
 
@@ -53,6 +55,27 @@ Models& modelsOf(const BuiltMap& map, bool jarsSolid) {
 
 const MapWorld& worldOf(const BuiltMap& map, bool jarsSolid) { return *modelsOf(map, jarsSolid).world; }
 const ReachGraph& graphOf(const BuiltMap& map, bool jarsSolid) { return *modelsOf(map, jarsSolid).graph; }
+
+std::string mapTextFromRows(const std::vector<std::string>& rows) {
+    mapc::Legend legend;
+    mapc::MapSource map;
+    std::string error;
+    EXPECT_TRUE(mapc::loadDefaultLegend(PELMOX_LEVELS_DIR, &legend, &error)) << error;
+    map.width = static_cast<int>(rows.at(0).size());
+    map.height = static_cast<int>(rows.size());
+    map.rows = rows;
+    std::vector<int> cells;
+    EXPECT_TRUE(mapc::compileMap(map, legend, &cells, &error)) << error;
+    return mapc::encodeMapText(map.width, map.height, cells);
+}
+
+MapWorld worldFromRows(const std::vector<std::string>& rows, bool jarsSolid) {
+    std::string text = mapTextFromRows(rows);
+    Level level;
+    level.parsePropertyTable();
+    level.parseMap(text.c_str());
+    return makeWorld(level, "fixture", jarsSolid);
+}
 
 std::string mapName(const ::testing::TestParamInfo<BuiltMap>& info) { return info.param.name; }
 

@@ -36,6 +36,11 @@ std::unique_ptr<Level> parseBuiltMap(const BuiltMap& map);
 const MapWorld& worldOf(const BuiltMap& map, bool jarsSolid);
 const ReachGraph& graphOf(const BuiltMap& map, bool jarsSolid);
 
+// A small fixture map written in the source format (default legend): its
+// map text, and its world.
+std::string mapTextFromRows(const std::vector<std::string>& rows);
+MapWorld worldFromRows(const std::vector<std::string>& rows, bool jarsSolid = true);
+
 // For test names.
 std::string mapName(const ::testing::TestParamInfo<BuiltMap>& info);
 
