@@ -4,6 +4,7 @@
 // There are no sounds, music, font or full-screen pictures: those calls are
 // still made and logged, and draw or play nothing.
 #pragma once
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ protected:
 
     Game* game = nullptr;
 };
+
+// Runs the action and returns what the game wrote to the standard output
+// meanwhile, which stays out of the test's own output.
+template <typename Action>
+std::string outputOf(Action action) {
+    testing::internal::CaptureStdout();
+    action();
+    fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+}
 
 // The index of the first call of `op` on `picture` at or after `from`; -1
 // when there is none.

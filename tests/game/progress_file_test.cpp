@@ -11,7 +11,7 @@
 #include <string>
 
 #include "game/player.h"
-#include "support/headless_test.h"
+#include "game_fixture.h"
 #include "world/file_routines.h"
 
 namespace {
@@ -57,18 +57,12 @@ protected:
     // A new player that loads the file, its log lines swallowed.
     Values load(std::string* log = nullptr) {
         Player fresh;
-        testing::internal::CaptureStdout();
-        fresh.loadConfig();
-        fflush(stdout);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = outputOf([&] { fresh.loadConfig(); });
         if (log != nullptr) *log = out;
         return valuesOf(fresh);
     }
     void save(Player& p) {
-        testing::internal::CaptureStdout();
-        p.saveConfig();
-        fflush(stdout);
-        testing::internal::GetCapturedStdout();
+        outputOf([&] { p.saveConfig(); });
     }
 };
 
@@ -197,13 +191,10 @@ TEST_F(ProgressFile, WithoutItsFileHelperThePlayerNeitherReadsNorWrites) {
     Player p;
     delete p.files;
     p.files = nullptr;
-    testing::internal::CaptureStdout();
-    p.loadConfig();
+    outputOf([&] { p.loadConfig(); });
     EXPECT_EQ(valuesOf(p), kNewGame);
     p.coins = 1;
-    p.saveConfig();
-    fflush(stdout);
-    testing::internal::GetCapturedStdout();
+    outputOf([&] { p.saveConfig(); });
     EXPECT_EQ(fileText(), "900 5 5 5 4 0 3 3 3 1 1 1 1 1 1 1");
 }
 
