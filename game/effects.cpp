@@ -3,6 +3,7 @@
 // at every hundred), and the fading bump effects and shot sparks.
 #include "game/game.h"
 #include "game/player.h"
+#include "game/player_world.h"
 #include "world/numeric.h"
 #include "world/sound_bank.h"
 #include "world/sprite_bank.h"
@@ -61,9 +62,12 @@ void Game::updateActorEffects() {
             play(*this, SoundSlot::splash);
         }
 
-        const bool arrived = a->collected && a->hitBounds && !a->expired && player != nullptr;
-        if (arrived && a->kind == SpriteKind::Coin) countCoin(*this, *a, 1, 99);
-        if (arrived && a->kind == SpriteKind::BigCoin) countCoin(*this, *a, 5, 95);
+        const bool coin = a->kind == SpriteKind::Coin || a->kind == SpriteKind::BigCoin;
+        if (coin && a->collected && !a->expired && player != nullptr &&
+            (a->hitBounds || coinAtCounter(*this, *a))) {
+            if (a->kind == SpriteKind::Coin) countCoin(*this, *a, 1, 99);
+            if (a->kind == SpriteKind::BigCoin) countCoin(*this, *a, 5, 95);
+        }
 
         if (a->kind == SpriteKind::BumpEffect) a->alpha = 1.0f - (kBumpEffectLife - a->lifeTimer) / kBumpEffectLife;
         if (a->kind == SpriteKind::Spark) a->alpha = 1.0f - (kSparkLife - a->lifeTimer) / kSparkLife;

@@ -1,6 +1,8 @@
 // The actors the player takes or bounces on by touching them: coins, big
 // coins, extra lives, keys, weapon pickups and springs; and the flight of a
 // collected coin to the coin counter in the screen's top-left corner.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "game/game.h"
@@ -36,6 +38,17 @@ void play(Game& game, int slot) {
 void showMessage(Game& game, const char* text) {
     game.messageTimer = kMessageTime;
     game.message = text;
+}
+
+// Where the flight of a collected coin ends while the screen's top-left
+// corner lies inside the map, px from that corner: about the coin's size, or
+// one frame's flight when that is more.
+constexpr float kCounterReach = 24.0f;
+
+// From the coin to the world point at the screen's top-left corner, as the
+// view stood at the end of the last frame.
+Vec2 towardsCounter(const Game& game, const Actor& coin) {
+    return Vec2(-game.sprites->viewX - coin.position->x, -game.sprites->viewY - coin.position->y);
 }
 
 // A coin leaves the world: it flies to the counter through the tiles.
@@ -108,12 +121,18 @@ void touchPickup(Game& game, Actor& self, Actor& other) {
         break;
     }
 
-    // Towards the world point at the screen's top-left corner, as the view
-    // stood at the end of the last frame, at 1 px per game ms.
+    // At 1 px per game ms towards the counter.
     if ((other.kind == SpriteKind::Coin || other.kind == SpriteKind::BigCoin) && other.collected) {
-        Vec2 heading(-game.sprites->viewX - other.position->x, -game.sprites->viewY - other.position->y);
+        Vec2 heading = towardsCounter(game, other);
         normalizeVector(heading);
         other.velocity->x = heading.x;
         other.velocity->y = heading.y;
     }
+}
+
+bool coinAtCounter(const Game& game, const Actor& coin) {
+    if (game.sprites == nullptr) return false;
+    const Vec2 heading = towardsCounter(game, coin);
+    const float distance = std::sqrt(heading.x * heading.x + heading.y * heading.y);
+    return distance <= std::max(kCounterReach, game.frameTime);
 }

@@ -25,6 +25,11 @@ void strikeJar(Game& game, Actor& self);
 // springs, then the flight of a collected coin towards the coin counter.
 void touchPickup(Game& game, Actor& self, Actor& other);
 
+// The collected coin's flight has come to the screen's top-left corner, which
+// lies inside the map when the view is scrolled: it is at the counter as
+// much as one that reached the map's edge.
+bool coinAtCounter(const Game& game, const Actor& coin);
+
 // Moves a rotating platform one step and carries the player on it. carried
 // tells whether a platform before it in this pass already carried the
 // player, and becomes true when this one does.

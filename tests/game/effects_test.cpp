@@ -128,6 +128,7 @@ TEST_F(Effects, OnlyACollectedCoinAtTheEdgeCountsAndOnlyOnce) {
     game->player->coins = 10;
     Actor* flying = arrived(SpriteKind::Coin);
     flying->hitBounds = false;
+    flying->position->x = 300.0f;  // far from the screen's corner
     Actor* lying = arrived(SpriteKind::BigCoin);
     lying->collected = false;
     Actor* counted = arrived(SpriteKind::Coin);
@@ -139,6 +140,27 @@ TEST_F(Effects, OnlyACollectedCoinAtTheEdgeCountsAndOnlyOnce) {
     ASSERT_TRUE(counted->expired);
     game->updateActorEffects();
     EXPECT_EQ(game->player->coins, 11);
+}
+
+TEST_F(Effects, ACoinThatFlewToTheScreensCornerInsideTheMapIsCounted) {
+    // The view scrolled so that the screen's top-left corner shows the world
+    // point (500, 300), inside the map: no edge is ever reached there.
+    game->sprites->viewX = -500.0f;
+    game->sprites->viewY = -300.0f;
+    game->frameTime = 10.0f;
+    game->player->coins = 0;
+    Actor* there = arrived(SpriteKind::BigCoin);
+    there->hitBounds = false;
+    there->position->x = 510.0f;
+    there->position->y = 310.0f;
+    Actor* onTheWay = arrived(SpriteKind::Coin);
+    onTheWay->hitBounds = false;
+    onTheWay->position->x = 530.0f;
+    onTheWay->position->y = 330.0f;
+    game->updateActorEffects();
+    EXPECT_TRUE(there->expired);
+    EXPECT_FALSE(onTheWay->expired);
+    EXPECT_EQ(game->player->coins, 5);
 }
 
 TEST_F(Effects, BumpEffectsAndSparksFadeOverTheirLives) {

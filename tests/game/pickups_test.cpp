@@ -88,13 +88,25 @@ TEST_F(Pickups, ACollectedCoinFliesAtOnePxPerMsToTheScreensTopLeft) {
 }
 
 TEST_F(Pickups, AFlyingCoinReachesTheCounterThroughTheFrames) {
-    game->player->coins = 10;
-    Actor* coin = touching(SpriteKind::Coin, game->coinDef);
-    pass();
-    ASSERT_TRUE(coin->collected);
-    for (int i = 0; i < 200 && !actorsOf(SpriteKind::Coin).empty(); ++i) quietly([&] { frames(1); });
-    EXPECT_TRUE(actorsOf(SpriteKind::Coin).empty()) << "counted and swept";
-    EXPECT_EQ(game->player->coins, 11);
+    // A map lower than the screen, whose top lies below the screen's top,
+    // and one larger than the screen in both directions, seen from its far
+    // corner, where the screen's top-left corner lies inside the map.
+    struct MapCase {
+        int width, height, column, row;
+    } cases[] = {{10, 6, 4, 4}, {60, 30, 55, 28}};
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.width);
+        playOnGround(c.width, c.height);
+        standAt(c.column, c.row);
+        quietly([&] { frames(3); });  // the camera comes to the player
+        game->player->coins = 10;
+        Actor* coin = touching(SpriteKind::Coin, game->coinDef);
+        pass();
+        ASSERT_TRUE(coin->collected);
+        for (int i = 0; i < 400 && !actorsOf(SpriteKind::Coin).empty(); ++i) quietly([&] { frames(1); });
+        EXPECT_TRUE(actorsOf(SpriteKind::Coin).empty()) << "counted and swept";
+        EXPECT_EQ(game->player->coins, 11);
+    }
 }
 
 struct TakenCase {
