@@ -37,8 +37,12 @@ void Game::warpRoom(int warp) {
         inWarpRoom = false;
         releaseLevel();
         level = buildLevel(levelMaps[levelNumber]);
-        if (Actor* actor = findPlayerActor(sprites)) {
-            const WarpPoint& exit = warpExits[warpIndex >= 1 && warpIndex <= 3 ? warpIndex - 1 : 0];
+        // A level without an exit for this room keeps the player at its
+        // start, where the build put it, rather than at a place left over
+        // from another map.
+        const WarpPoint& exit = warpExits[warpIndex >= 1 && warpIndex <= 3 ? warpIndex - 1 : 0];
+        Actor* actor = findPlayerActor(sprites);
+        if (actor != nullptr && exit.property != 0) {
             actor->position->x = static_cast<float>(exit.x);
             actor->position->y = static_cast<float>(exit.y);
             followCamera(level, actor, false);
