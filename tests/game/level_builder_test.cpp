@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/monster_context.h"
 #include "game/player.h"
+#include "game_fixture.h"
 #include "support/headless_test.h"
 #include "support/level_fixture.h"
 #include "world/actor.h"
@@ -45,18 +46,10 @@ protected:
         HeadlessTest::TearDown();
     }
 
-    template <typename Action>
-    std::string quietly(Action action) {
-        testing::internal::CaptureStdout();
-        action();
-        fflush(stdout);
-        return testing::internal::GetCapturedStdout();
-    }
-
     // Builds a map as the screens do: the new level replaces the old one.
     std::string build(const std::string& text, bool inWarpRoom = false) {
         game->inWarpRoom = inWarpRoom;
-        return quietly([&] {
+        return outputOf([&] {
             Level* built = game->buildLevel(text.empty() ? nullptr : text.c_str());
             Level* old = game->level;
             game->level = built;
