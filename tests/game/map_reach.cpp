@@ -190,6 +190,11 @@ void ReachGraph::addLocalMoves() {
             link(id, lookup(ropeHIndex_, n.column + 1, n.row), true);
         } else if (n.kind == NodeKind::Swim) {
             link(id, swimAt(n.column, n.row - 1), true);
+            // Swimming out sideways onto a floor at the water's level.
+            for (int d = -1; d <= 1; d += 2) {
+                int bank = standAt(n.column + d, n.row);
+                if (bank >= 0 && w.at(n.column + d, n.row) != CellClass::Water) link(id, bank, false);
+            }
             int side = swimAt(n.column + 1, n.row);
             if (side >= 0) {
                 auto open = [&](int c, int r) { return w.at(c, r) != CellClass::Block; };
