@@ -185,6 +185,14 @@ Image drawLevelMap() {
   // The island: a blob around every level place.
   const Vec2 places[10] = {{103, 50}, {95, 100}, {147, 142}, {320, 95}, {440, 205},
                            {230, 245}, {219, 284}, {110, 435}, {390, 295}, {540, 385}};
+  // Sandbanks under the game's path where it crosses the sea from one place
+  // to the next, so that the way over the water reads as a way.
+  for (int i = 0; i + 1 < 10; ++i) {
+    const Vec2 a = places[i], b = places[i + 1];
+    paint(img, shape::capsule(a.x, a.y, b.x, b.y, 12), rgb(pal::kSkyLight, 0.55f));
+    paint(img, shape::capsule(a.x, a.y, b.x, b.y, 8.5f), rgb(pal::kGoldDark, 0.9f));
+    paint(img, shape::capsule(a.x, a.y, b.x, b.y, 7.5f), rgb(pal::kCream));
+  }
   Shape land = shape::circle(places[0].x, places[0].y, 60);
   for (int i = 1; i < 10; ++i) land = shape::smoothUnite(land, shape::circle(places[i].x, places[i].y, 62), 40);
   land = shape::smoothUnite(land, shape::circle(250, 170, 90), 30);
@@ -203,11 +211,13 @@ Image drawLevelMap() {
     }
   // Forests, mountains and a lake between the places.
   Look tree = look(pal::kGrassDark, pal::kForest, pal::kGrass, pal::kForest, 1.0f);
-  for (int i = 0; i < 90; ++i) {
+  for (int i = 0; i < 160; ++i) {
     float x = hashUnit(i, 0, 70) * 640, y = hashUnit(i, 1, 70) * 480;
     if (coast(x, y) > -18) continue;
     bool nearPlace = false;
     for (const Vec2& p : places) nearPlace |= std::hypot(p.x - x, p.y - y) < 34;
+    for (int j = 0; j + 1 < 10; ++j)
+      nearPlace |= shape::capsule(places[j].x, places[j].y, places[j + 1].x, places[j + 1].y, 16)(x, y) < 0;
     if (!nearPlace) paintLit(img, shape::circle(x, y, 6 + hashUnit(i, 2, 70) * 3), tree);
   }
   const Look rock = look(pal::kStone, pal::kStoneDark, pal::kWhite, pal::kInk, 1.2f);
@@ -215,7 +225,15 @@ Image drawLevelMap() {
     paintLit(img, shape::triangle({m.x - 22, m.y + 14}, {m.x, m.y - 22}, {m.x + 22, m.y + 14}), rock);
     paint(img, shape::triangle({m.x - 7, m.y - 11}, {m.x, m.y - 22}, {m.x + 7, m.y - 11}), rgb(pal::kWhite));
   }
-  paintLit(img, shape::ellipse(160, 360, 30, 16), look(pal::kWater, pal::kWaterDark, pal::kSkyLight, pal::kInk, 1.2f));
+  paintLit(img, shape::ellipse(100, 368, 24, 13), look(pal::kWater, pal::kWaterDark, pal::kSkyLight, pal::kInk, 1.2f));
+  // A trodden way along the path over the land.
+  for (int i = 0; i + 1 < 10; ++i) {
+    const Vec2 a = places[i], b = places[i + 1];
+    Shape way = shape::capsule(a.x, a.y, b.x, b.y, 7.5f);
+    paint(img, way, [&](float x, float y) {
+      return coast(x, y) < -9 ? rgb(pal::kEarthLight, 0.75f) : rgb(pal::kCream, 0.0f);
+    });
+  }
   // A clearing of light grass and a ring at every place, under the node.
   for (const Vec2& p : places) {
     paint(img, shape::ellipse(p.x, p.y + 2, 26, 13), rgb(pal::kGrassLight, 0.85f));

@@ -154,12 +154,21 @@ Image bee(int k, int dir) {
   Facing f{dir, 30};
   const Look body = look(pal::kGold, pal::kGoldDark, pal::kGoldLight, pal::kInk);
   Color wing = rgb(pal::kSkyLight, 0.75f);
-  Shape wingBack = k == 0 ? shape::ellipse(33, 9, 5, 8) : shape::ellipse(36, 20, 8, 4);
-  Shape wingFront = k == 0 ? shape::ellipse(29, 8, 6, 9) : shape::ellipse(31, 22, 9, 4.5f);
-  wingBack = k == 0 ? shape::rotate(wingBack, 0.35f, 33, 15) : wingBack;
-  wingFront = k == 0 ? shape::rotate(wingFront, -0.2f, 29, 16) : wingFront;
+  // Up: both wings raised over the back. Down: swept back and below the
+  // body, behind it, with a blur of the stroke above.
+  Shape wingBack = k == 0 ? shape::rotate(shape::ellipse(33, 9, 5, 8), 0.35f, 33, 15)
+                          : shape::rotate(shape::ellipse(40, 27, 8, 3.6f), 0.5f, 40, 27);
+  Shape wingFront = k == 0 ? shape::rotate(shape::ellipse(29, 8, 6, 9), -0.2f, 29, 16)
+                           : shape::rotate(shape::ellipse(35, 29, 9, 4.0f), 0.42f, 35, 29);
   paint(img, f(shape::grow(wingBack, 1)), rgb(pal::kInk, 0.8f));
   paint(img, f(wingBack), wing);
+  if (k == 1) {
+    paint(img, f(shape::grow(wingFront, 1)), rgb(pal::kInk, 0.8f));
+    paint(img, f(wingFront), wing);
+    for (int i = 0; i < 3; ++i)
+      paint(img, f(shape::capsule(25 + i * 4.0f, 9.5f - i * 0.6f, 29 + i * 4.0f, 8.5f - i * 0.6f, 0.6f)),
+            rgb(pal::kWhite, 0.55f));
+  }
   Shape torso = shape::ellipse(31, 21, 12, 8.5f);
   // Stinger at the back (right).
   paintLit(img, f(shape::triangle({41, 18.5f}, {48, 23}, {41, 25})), look(pal::kGreyDark, pal::kInk, pal::kGrey, pal::kInk));
@@ -171,9 +180,11 @@ Image bee(int k, int dir) {
   paint(img, f(shape::intersect(shape::ring(shape::circle(16.5f, 21, 2.3f), 0.5f), shape::rect(13, 22, 20, 25))), rgb(pal::kInk));
   paint(img, f(shape::capsule(19, 13, 15, 7, 0.7f)), rgb(pal::kInk));
   paint(img, f(shape::circle(15, 7, 1.4f)), rgb(pal::kInk));
-  paint(img, f(shape::grow(wingFront, 1)), rgb(pal::kInk, 0.8f));
-  paint(img, f(wingFront), wing);
-  paint(img, f(shape::ellipse(k == 0 ? 28 : 30, k == 0 ? 5 : 21, 2, 1.2f)), rgb(pal::kWhite, 0.9f));
+  if (k == 0) {
+    paint(img, f(shape::grow(wingFront, 1)), rgb(pal::kInk, 0.8f));
+    paint(img, f(wingFront), wing);
+    paint(img, f(shape::ellipse(28, 5, 2, 1.2f)), rgb(pal::kWhite, 0.9f));
+  }
   return img;
 }
 

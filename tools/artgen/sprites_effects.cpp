@@ -7,97 +7,131 @@
 
 namespace {
 
-// Splash: droplets thrown up from the water line (the frame's bottom) that
-// rise, spread and fall back.
+// Splash: a crown of water thrown up from the water line (the frame's
+// bottom) and drops that rise, spread and fall back; white crests with a blue
+// rim so that it reads over the sky as well as over the water.
 Image splash(int k, int frames) {
   Image img(30, 30);
   if (k == frames - 1) return img;
-  float t = k / static_cast<float>(frames - 1);
-  float fadeA = 1 - t * 0.8f;
-  Color water = rgb(pal::kSkyLight, fadeA), deep = rgb(pal::kWater, fadeA);
-  // A crown of water at the base.
-  float crownH = 14 * std::sin(t * kPi) + 2;
+  float t = k / static_cast<float>(frames - 2);
+  float fadeA = t < 0.6f ? 1.0f : 1.0f - (t - 0.6f) * 1.6f;
+  Color crest = rgb(pal::kWhite, fadeA), body = rgb(pal::kSkyLight, fadeA), rim = rgb(pal::kWaterDark, fadeA);
+  // The crown: tongues of water that rise and sink back.
+  float crownH = 15 * std::sin(std::min(1.0f, t * 1.2f) * kPi) + 2;
   for (int i = -2; i <= 2; ++i) {
-    float x = 15 + i * (3 + t * 3);
-    float h = crownH * (1 - std::fabs(i) * 0.25f);
-    Shape drop = shape::taper(x, 30, x + i * t * 2, 30 - h, 2.6f - std::fabs(i) * 0.3f, 1.2f);
-    paint(img, shape::grow(drop, 0.8f), deep);
-    paint(img, drop, water);
+    float x = 15 + i * (3.2f + t * 3.5f);
+    float h = crownH * (1 - std::fabs(static_cast<float>(i)) * 0.22f);
+    Shape tongue = shape::taper(x, 30.5f, x + i * (0.8f + t * 2), 30.5f - h, 2.9f - std::fabs(static_cast<float>(i)) * 0.3f, 1.3f);
+    paint(img, shape::grow(tongue, 0.9f), rim);
+    paint(img, tongue, body);
+    paint(img, shape::intersect(tongue, shape::rect(0, 0, 30, 30.5f - h * 0.55f)), crest);
   }
   // Flying drops.
   for (int i = 0; i < 6; ++i) {
-    float dir = (i - 2.5f) * 0.45f;
-    float x = 15 + std::sin(dir) * 18 * t;
-    float y = 28 - (std::cos(dir) * 26 * t - 30 * t * t);
-    float r = 1.8f - t;
-    if (r > 0.3f && y < 30) {
-      paint(img, shape::circle(x, y, r + 0.7f), deep);
-      paint(img, shape::circle(x, y, r), rgb(pal::kWhite, fadeA));
+    float dir = (i - 2.5f) * 0.5f;
+    float x = 15 + std::sin(dir) * 17 * t;
+    float y = 27 - (std::cos(dir) * 30 * t - 30 * t * t);
+    float r = 1.9f - t * 0.9f;
+    if (y < 29) {
+      paint(img, shape::circle(x, y, r + 0.8f), rim);
+      paint(img, shape::circle(x, y, r), crest);
     }
   }
   return img;
 }
 
-// A soft round cloud of dust made of a few lit balls, growing and fading.
-void dustCloud(Image& img, float cx, float cy, float r, float alpha, uint32_t base, uint32_t dark, int seed) {
-  Image layer(img.width(), img.height());
-  Look lk = look(base, dark, pal::kWhite, pal::kInkSoft, 0.0f);
-  lk.depth = r;
-  for (int i = 0; i < 5; ++i) {
-    float a = i * 2 * kPi / 5 + hashUnit(i, 0, seed) * 1.0f;
+// A soft round cloud: a few balls merged into one shape.
+Shape cloudShape(float cx, float cy, float r, int seed, int balls) {
+  Shape all = shape::circle(cx, cy, r * 0.6f);
+  for (int i = 0; i < balls; ++i) {
+    float a = i * 2 * kPi / balls + hashUnit(i, 0, seed) * 1.0f;
     float d = r * 0.45f;
     float rr = r * (0.55f + hashUnit(i, 1, seed) * 0.2f);
-    paintLit(layer, shape::circle(cx + std::cos(a) * d, cy + std::sin(a) * d * 0.8f, rr), lk);
+    all = shape::unite(all, shape::circle(cx + std::cos(a) * d, cy + std::sin(a) * d * 0.8f, rr));
   }
-  paintLit(layer, shape::circle(cx, cy, r * 0.6f), lk);
+  return all;
+}
+
+// Paints a cloud lit as one rounded form with a thin outline, at an alpha.
+void paintCloud(Image& img, const Shape& cloud, float depth, float alpha, const Look& lk) {
+  Image layer(img.width(), img.height());
+  Look l = lk;
+  l.depth = depth;
+  paintLit(layer, cloud, l);
   img.draw(layer, 0, 0, alpha);
 }
 
+// Dust kicked up by the feet: a dense cream puff that swells, rises a little
+// and thins out.
 Image puff(int k, int frames) {
   Image img(16, 16);
   if (k == frames - 1) return img;
-  float t = k / static_cast<float>(frames - 1);
-  dustCloud(img, 8, 9 - t * 2, 3 + t * 4.5f, 1 - t * 0.85f, pal::kCream, pal::kGreyLight, 7);
+  float t = k / static_cast<float>(frames - 2);
+  Look dust = look(pal::kCream, 0xc2a47e, pal::kWhite, 0x8a6a4e, 0.8f);
+  float alpha = t < 0.5f ? 1.0f : 1.0f - (t - 0.5f) * 1.7f;
+  float r = 2.8f + t * 3.6f;
+  paintCloud(img, cloudShape(8, 10 - t * 3, r, 7, 4), r, alpha, dust);
   return img;
 }
 
-// Explosion: a white-hot core blooming into orange fire and dark smoke, then
-// drifting away to nothing.
+// Explosion: a white flash that blooms into a cluster of fireballs, cools
+// from yellow through orange to red and turns into smoke that rises and thins
+// away; sparks fly out at the start.
 Image explosion(int k, int frames) {
   Image img(64, 64);
   if (k == frames - 1) return img;
-  float t = k / static_cast<float>(frames - 1);
+  float t = k / static_cast<float>(frames - 2);
   float grow = 1 - (1 - t) * (1 - t);
-  float r = 8 + 22 * std::sqrt(t * 1.6f > 1 ? 1 : t * 1.6f);
-  // Smoke ring behind, later.
-  if (t > 0.25f) dustCloud(img, 32, 30 - t * 6, r * 0.95f, (1 - t) * 0.9f, pal::kGreyDark, pal::kInk, 3);
-  // Fire body: noisy edge.
-  float fire = std::max(0.0f, 1 - t * 1.4f);
-  if (fire > 0) {
-    Image layer(64, 64);
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) {
-        float dx = x + 0.5f - 32, dy = y + 0.5f - 32 + t * 4;
-        float d = std::sqrt(dx * dx + dy * dy);
-        float n = fractalNoise(x + k * 3.0f, y - k * 2.0f, 8, 3, 11);
-        float edge = r * (0.75f + n * 0.5f) * (0.6f + 0.4f * fire);
-        if (d > edge + 1) continue;
-        float cov = std::clamp(edge + 0.5f - d, 0.0f, 1.0f);
-        float heat = std::clamp(1 - d / edge, 0.0f, 1.0f) * fire + (1 - grow) * 0.3f;
-        Color c = heat > 0.7f ? rgb(pal::kWhite) : heat > 0.45f ? rgb(pal::kGoldLight) : heat > 0.25f ? rgb(pal::kGold)
-                  : heat > 0.1f ? rgb(pal::kOrange) : rgb(pal::kRedDark);
-        layer.blend(x, y, c, cov);
-      }
-    img.draw(layer, 0, 0, std::min(1.0f, fire * 2));
+  auto heatLook = [](float h) {
+    if (h > 0.8f) return look(pal::kWhite, pal::kGoldLight, pal::kWhite, pal::kGold, 0.0f);
+    if (h > 0.6f) return look(pal::kGoldLight, pal::kGold, pal::kWhite, pal::kOrange, 0.8f);
+    if (h > 0.4f) return look(pal::kGold, pal::kOrange, pal::kGoldLight, pal::kOrangeDark, 1.0f);
+    if (h > 0.22f) return look(pal::kOrange, pal::kRed, pal::kGold, pal::kRedDark, 1.0f);
+    return look(pal::kRed, pal::kRedDark, pal::kOrange, 0x5a1418, 1.0f);
+  };
+  const Look smoke = look(0x9a8a86, 0x54464e, 0xe4d8cc, 0x3a2e3e, 1.0f);
+  // Smoke first (behind), rising and spreading once the fire cools.
+  if (t > 0.3f) {
+    float s = (t - 0.3f) / 0.7f;
+    float alpha = 1.0f - 0.85f * s * s * s;
+    Shape cloud = cloudShape(32, 30 - s * 12, 8 + s * 6, 20, 5);
+    for (int i = 0; i < 5; ++i) {
+      float a = i * 2 * kPi / 5 + 0.6f;
+      float d = 8 + s * 10;
+      cloud = shape::unite(cloud, cloudShape(32 + std::cos(a) * d, 30 - s * 12 + std::sin(a) * d * 0.7f, 7 + s * 5, 21 + i, 4));
+    }
+    paintCloud(img, cloud, 10, alpha, smoke);
+  }
+  // The fireball: a ring of balls merged into one cloud, cooler at the
+  // rim and hotter inside, shrinking as it cools.
+  float heat = 1.2f - t * 1.45f;
+  for (int layer = 0; layer < 3; ++layer) {
+    float h = heat + layer * 0.28f;
+    if (heat <= 0.02f || h <= 0.05f || heat < 0.18f * layer) continue;
+    float shrink = (1.0f - layer * 0.3f) * std::min(1.0f, heat * 2.5f + 0.2f);
+    Shape fire = shape::circle(32, 32 - t * 4, (8 + 8 * std::min(1.0f, t * 2.5f)) * shrink);
+    for (int i = 0; i < 6; ++i) {
+      float a = i * 2 * kPi / 6 + 0.4f + layer * 0.5f;
+      float d = (4 + 14 * grow) * (1.0f - layer * 0.25f) * std::min(1.0f, shrink + 0.25f);
+      float r = (5 + 8 * std::min(1.0f, t * 2.5f) * (0.8f + hashUnit(i, 5 + layer, 9) * 0.4f)) * shrink;
+      fire = shape::unite(fire, shape::circle(32 + std::cos(a) * d, 32 + std::sin(a) * d * 0.85f - t * 4, r));
+    }
+    paintLit(img, fire, heatLook(std::min(1.0f, h)));
+  }
+  // The core: white hot at first.
+  if (t < 0.35f) {
+    float r = 7 + t * 20;
+    paint(img, shape::circle(32, 32, r), rgb(pal::kWhite, 1 - t / 0.35f));
   }
   // Sparks flying out early on.
-  if (t < 0.6f)
-    for (int i = 0; i < 8; ++i) {
-      float a = i * kPi / 4 + 0.3f;
-      float d = 10 + t * 40;
-      paint(img, shape::capsule(32 + std::cos(a) * d, 32 + std::sin(a) * d, 32 + std::cos(a) * (d - 5),
-                                32 + std::sin(a) * (d - 5), 1.2f * (1 - t)),
-            rgb(pal::kGoldLight, 1 - t));
+  if (t < 0.55f)
+    for (int i = 0; i < 9; ++i) {
+      float a = i * 2 * kPi / 9 + 0.3f;
+      float d = 12 + t * 42;
+      Shape streak = shape::capsule(32 + std::cos(a) * d, 32 + std::sin(a) * d, 32 + std::cos(a) * (d - 6),
+                                    32 + std::sin(a) * (d - 6), 1.4f * (1 - t));
+      paint(img, shape::grow(streak, 0.7f), rgb(pal::kOrangeDark, 1 - t));
+      paint(img, streak, rgb(pal::kGoldLight, 1 - t));
     }
   return img;
 }

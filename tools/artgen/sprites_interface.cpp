@@ -66,12 +66,23 @@ Image xpIcon() {
   return img;
 }
 
+// The pointer marks what is selected by framing it: the game centres it on a
+// dialog button's label, a map node or a shop badge, pulsing, so its middle
+// stays open and the label shows through.
 Image pointer() {
   Image img(23, 21);
-  // A chunky arrow pointing right.
-  Shape a = shape::polygon({{2, 7}, {11, 7}, {11, 2}, {21, 10.5f}, {11, 19}, {11, 14}, {2, 14}});
-  Look lk = look(pal::kGold, pal::kGoldDark, pal::kWhite, pal::kInk, 1.3f);
-  paintLit(img, a, lk);
+  Look lk = look(pal::kWhite, pal::kGold, pal::kWhite, pal::kInk, 1.3f);
+  lk.depth = 2;
+  const float arm = 5.0f, t = 1.5f;
+  Shape corners = shape::rect(0, 0, 0, 0);
+  for (int cx = 0; cx < 2; ++cx)
+    for (int cy = 0; cy < 2; ++cy) {
+      float x = cx ? 20.0f : 3.0f, y = cy ? 18.0f : 3.0f;
+      float sx = cx ? -1.0f : 1.0f, sy = cy ? -1.0f : 1.0f;
+      Shape l = shape::unite(shape::capsule(x, y, x + sx * arm, y, t), shape::capsule(x, y, x, y + sy * (arm - 1.0f), t));
+      corners = cx + cy == 0 ? l : shape::unite(corners, l);
+    }
+  paintLit(img, corners, lk);
   return img;
 }
 

@@ -9,31 +9,51 @@ namespace {
 const Look kGoldLook = look(pal::kGold, pal::kGoldDark, pal::kGoldLight, pal::kInk);
 const Look kMetal = look(pal::kStoneLight, pal::kGreyDark, pal::kWhite, pal::kInk);
 
-// A coin seen edge-on by `turn` (1 facing, 0 edge-on), centred in the image.
-void coin(Image& img, float cx, float cy, float r, float turn, bool big) {
-  float rx = std::max(1.2f, r * std::fabs(turn));
+// A coin turned by `angle` about its upright axis (0 face on): the face
+// squeezed to cos(angle), the milled rim showing beside it as the coin
+// turns, the star on the front and a ring on the back.
+void coin(Image& img, float cx, float cy, float r, float angle, bool big) {
+  float c = std::cos(angle), sn = std::sin(angle);
+  float rx = std::max(0.6f, r * std::fabs(c));
+  const float thick = big ? 3.0f : 3.4f;
+  // The face turned toward the viewer and its twin on the far side.
+  float side = c >= 0 ? 1.0f : -1.0f;
+  float near = cx + side * thick * 0.5f * sn, far = cx - side * thick * 0.5f * sn;
+  Look rimLook = look(pal::kGoldDark, 0x7a4a0a, pal::kGold, pal::kInk);
+  rimLook.depth = 2;
+  Shape rim = shape::unite(shape::unite(shape::ellipse(near, cy, rx, r), shape::ellipse(far, cy, rx, r)),
+                           shape::rect(std::min(near, far), cy - r, std::max(near, far), cy + r));
+  paintLit(img, rim, rimLook);
+  if (std::fabs(far - near) > 1.2f) {
+    // Milling across the rim band.
+    Shape band = shape::subtract(rim, shape::ellipse(near, cy, rx, r));
+    for (float y = cy - r + 2; y < cy + r - 1; y += 2.5f)
+      paint(img, shape::intersect(band, shape::rect(cx - r - 2, y, cx + r + 2, y + 0.8f)), rgb(0x7a4a0a, 0.7f));
+  }
+  if (rx < 1.0f) return;
   Look lk = kGoldLook;
   lk.depth = 4;
-  if (rx < r * 0.35f) {
-    // Edge of the coin: a darker rim band.
-    paintLit(img, shape::roundRect(cx - rx - 0.6f, cy - r, cx + rx + 0.6f, cy + r, 1.5f),
-             look(pal::kGoldDark, 0x7a4a0a, pal::kGold, pal::kInk));
-    return;
+  lk.lineWidth = rx < 2.5f ? 0.7f : 1.2f;
+  paintLit(img, shape::ellipse(near, cy, rx, r), lk);
+  paint(img, shape::ring(shape::ellipse(near, cy, rx * 0.72f, r * 0.72f), 0.6f), rgb(pal::kGoldDark, 0.9f));
+  if (c >= 0) {
+    // A star stamped in the middle, squeezed with the turn.
+    std::vector<Vec2> star;
+    float s = big ? r * 0.5f : r * 0.45f;
+    for (int i = 0; i < 10; ++i) {
+      float a = -kPi / 2 + i * kPi / 5;
+      float rr = i % 2 ? s * 0.45f : s;
+      star.push_back({near + std::cos(a) * rr * std::fabs(c), cy + std::sin(a) * rr});
+    }
+    paint(img, shape::move(shape::polygon(star), 0.6f, 0.6f), rgb(pal::kGoldDark));
+    paint(img, shape::polygon(star), rgb(pal::kGoldLight));
+  } else {
+    // The back: a raised dot in a ring.
+    paint(img, shape::ellipse(near + 0.5f, cy + 0.5f, rx * 0.32f, r * 0.32f), rgb(pal::kGoldDark));
+    paint(img, shape::ellipse(near, cy, rx * 0.32f, r * 0.32f), rgb(pal::kGoldLight));
   }
-  paintLit(img, shape::ellipse(cx, cy, rx, r), lk);
-  paint(img, shape::ring(shape::ellipse(cx, cy, rx * 0.72f, r * 0.72f), 0.6f), rgb(pal::kGoldDark, 0.9f));
-  // A star stamped in the middle, squeezed with the turn.
-  std::vector<Vec2> star;
-  float s = big ? r * 0.5f : r * 0.45f;
-  for (int i = 0; i < 10; ++i) {
-    float a = -kPi / 2 + i * kPi / 5;
-    float rr = i % 2 ? s * 0.45f : s;
-    star.push_back({cx + std::cos(a) * rr * std::fabs(turn), cy + std::sin(a) * rr});
-  }
-  paint(img, shape::move(shape::polygon(star), 0.6f, 0.6f), rgb(pal::kGoldDark));
-  paint(img, shape::polygon(star), rgb(pal::kGoldLight));
   // Glint.
-  paint(img, shape::ellipse(cx - rx * 0.45f, cy - r * 0.5f, std::max(0.6f, rx * 0.18f), r * 0.16f), rgb(pal::kWhite, 0.9f));
+  paint(img, shape::ellipse(near - rx * 0.45f, cy - r * 0.5f, std::max(0.6f, rx * 0.18f), r * 0.16f), rgb(pal::kWhite, 0.9f));
 }
 
 Image key(int w, int h) {
@@ -198,12 +218,12 @@ Image gunShot() {
 void drawItemSprites(Image& sheetImg) {
   for (int k = 0; k < 10; ++k) {
     Image c(24, 24);
-    coin(c, 12, 12, 10.5f, std::cos(2 * kPi * k / 10.0f), false);
+    coin(c, 12, 12, 10.0f, 2 * kPi * k / 10.0f, false);
     putFrame(sheetImg, sheet::kCoin, k, c);
   }
   {
     Image c(29, 27);
-    coin(c, 14.5f, 13.5f, 12.5f, 1.0f, true);
+    coin(c, 14.5f, 13.5f, 12.5f, 0.0f, true);
     paint(c, shape::ring(shape::circle(14.5f, 13.5f, 13.0f), 0.5f), rgb(pal::kGoldLight, 0.5f));
     putPiece(sheetImg, sheet::kBigCoin, c);
   }
@@ -228,7 +248,7 @@ void drawItemSprites(Image& sheetImg) {
   // HUD icons share the drawings.
   {
     Image c(22, 30);
-    coin(c, 11, 15, 10, 1.0f, false);
+    coin(c, 11, 15, 10, 0.0f, false);
     putPiece(sheetImg, sheet::kCoinIcon, c);
   }
   putPiece(sheetImg, sheet::kKeyIcon, key(33, 27));
