@@ -1,6 +1,6 @@
 // The full-screen pictures drawn over the backdrops: the title overlay with
-// the logo, the help page, the credits and the shop (with every label and
-// price, leaving clear the places where the game draws numbers and badges).
+// the logo, the help page and the credits; and the debug symbols of the
+// tile properties.
 #include <cmath>
 #include <string>
 
@@ -8,46 +8,8 @@
 #include "palette.h"
 #include "pictures.h"
 #include "shapes.h"
+#include "screen_style.h"
 #include "text.h"
-
-namespace {
-
-TextLook heading(uint32_t top, uint32_t bottom, float line = 3.0f) {
-  TextLook t;
-  t.top = rgb(top);
-  t.bottom = rgb(bottom);
-  t.line = rgb(pal::kInk);
-  t.lineWidth = line;
-  t.shadow = rgb(pal::kInk, 0.5f);
-  t.shadowX = 2;
-  t.shadowY = 4;
-  return t;
-}
-
-TextLook body(uint32_t color = pal::kWhite) {
-  TextLook t;
-  t.top = rgb(color);
-  t.bottom = rgb(color == pal::kWhite ? pal::kCream : color);
-  t.line = rgb(pal::kInk, 0.9f);
-  t.lineWidth = 1.5f;
-  return t;
-}
-
-// A translucent board with a gold rim.
-void board(Image& img, float x0, float y0, float x1, float y1, float alpha = 0.82f) {
-  Shape s = shape::roundRect(x0, y0, x1, y1, 18);
-  paint(img, shape::move(s, 4, 6), rgb(pal::kInk, 0.35f));
-  paint(img, s, [&](float, float y) { return mix(rgb(pal::kNavy, alpha), rgb(0x141e44, alpha), (y - y0) / (y1 - y0)); });
-  paint(img, shape::ring(shape::roundRect(x0 + 6, y0 + 6, x1 - 6, y1 - 6, 13), 1.2f), rgb(pal::kGold, 0.9f));
-  paint(img, shape::ring(s, 1.2f), rgb(pal::kInk));
-}
-
-void text(Image& img, const std::string& s, float size, int x, int baseline, const TextLook& lk,
-          FontStyle style = FontStyle::Bold) {
-  paintTextAt(img, s, style, size, x, baseline, lk);
-}
-
-}  // namespace
 
 Image drawTitleOverlay() {
   Image img(1024, 768);
@@ -121,125 +83,6 @@ Image drawCreditsPage() {
     y += 55;
   }
   paintTextCentered(img, "Thanks for playing!", FontStyle::Bold, 36, 512, 610, heading(pal::kSkyLight, pal::kSky, 2.5f));
-  return img;
-}
-
-Image drawShopPage() {
-  Image img(1024, 768);
-  // Wooden walls and a floor.
-  for (int y = 0; y < 768; ++y)
-    for (int x = 0; x < 1024; ++x) {
-      float plank = std::fmod(x, 64.0f);
-      Color c = mix(rgb(pal::kWood), rgb(pal::kWoodDark), fractalNoise(x * 0.3f, y, 24, 3, 40) * 0.6f);
-      if (plank < 2) c = rgb(pal::kWoodDark);
-      if (y > 600) c = mix(rgb(pal::kEarth), rgb(pal::kEarthDark), std::fmod(y, 24.0f) < 2 ? 1.0f : 0.3f);
-      img.at(x, y) = c;
-    }
-  board(img, 80, 40, 944, 600, 0.88f);
-  paintTextCentered(img, "SHOP", FontStyle::Bold, 56, 512, 95, heading(pal::kGoldLight, pal::kOrange));
-  // Counters: the game draws the digits after the labels.
-  text(img, "skill points:", 22, 232, 207, body(pal::kGoldLight));
-  text(img, "coins:", 22, 530, 207, body(pal::kGoldLight));
-  text(img, "upgrades", 24, 130, 270, body(pal::kSkyLight));
-  text(img, "(skill points)", 16, 262, 270, body(pal::kCream), FontStyle::Condensed);
-  text(img, "items (coins)", 24, 440, 262, body(pal::kSkyLight));
-  struct Item {
-    const char* name;
-    const char* price;
-  };
-  const Item left[] = {{"jump", "2"}, {"strength", "3"}, {"armour", "3"}};
-  for (int k = 0; k < 3; ++k) {
-    int y = 299 + 30 * k + 18;
-    text(img, left[k].name, 20, 130, y, body());
-    text(img, left[k].price, 20, 290, y, body(pal::kGoldLight));
-  }
-  const Item right[] = {{"bigger gun shots", "50"},     {"faster gun", "100"},     {"three gun shots", "200"},
-                        {"faster grenades", "300"},     {"three rockets", "400"},  {"three homing rockets", "450"},
-                        {"faster red rail", "500"}};
-  for (int k = 0; k < 7; ++k) {
-    int y = 283 + 29 * k + 18;
-    text(img, right[k].name, 17, 440, y, body(), FontStyle::CondensedBold);
-    text(img, right[k].price, 18, 636, y, body(pal::kGoldLight));
-  }
-  // Upgrade levels: "n / 3", the digits drawn by the game at half size.
-  const char* levels[] = {"jump level", "strength level", "armour level"};
-  const int rows[] = {412, 441, 474};
-  for (int k = 0; k < 3; ++k) {
-    text(img, levels[k], 18, 130, rows[k] + 16, body(pal::kCream));
-    text(img, "/", 18, 356, rows[k] + 16, body(pal::kCream));
-  }
-  paintTextCentered(img, "Return: buy     Space: leave", FontStyle::Bold, 20, 512, 575, body(pal::kSkyLight));
-  return img;
-}
-
-Image drawLevelMap() {
-  Image img(640, 480);
-  // Sea with gentle wave marks.
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) {
-      float n = fractalNoise(x, y, 32, 3, 12);
-      Color c = mix(rgb(pal::kWater), rgb(pal::kWaterDark), n * 0.7f + y / 1600.0f);
-      if (std::sin(x * 0.08f + y * 0.3f + n * 6) > 0.96f) c = mix(c, rgb(pal::kSkyLight), 0.5f);
-      img.at(x, y) = c;
-    }
-  // The island: a blob around every level place.
-  const Vec2 places[10] = {{103, 50}, {95, 100}, {147, 142}, {320, 95}, {440, 205},
-                           {230, 245}, {219, 284}, {110, 435}, {390, 295}, {540, 385}};
-  // Sandbanks under the game's path where it crosses the sea from one place
-  // to the next, so that the way over the water reads as a way.
-  for (int i = 0; i + 1 < 10; ++i) {
-    const Vec2 a = places[i], b = places[i + 1];
-    paint(img, shape::capsule(a.x, a.y, b.x, b.y, 12), rgb(pal::kSkyLight, 0.55f));
-    paint(img, shape::capsule(a.x, a.y, b.x, b.y, 8.5f), rgb(pal::kGoldDark, 0.9f));
-    paint(img, shape::capsule(a.x, a.y, b.x, b.y, 7.5f), rgb(pal::kCream));
-  }
-  Shape land = shape::circle(places[0].x, places[0].y, 60);
-  for (int i = 1; i < 10; ++i) land = shape::smoothUnite(land, shape::circle(places[i].x, places[i].y, 62), 40);
-  land = shape::smoothUnite(land, shape::circle(250, 170, 90), 30);
-  land = shape::smoothUnite(land, shape::circle(160, 360, 70), 30);
-  auto coast = [&](float x, float y) { return land(x, y) + (fractalNoise(x, y, 24, 3, 5) - 0.5f) * 22; };
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) {
-      float d = coast(x + 0.5f, y + 0.5f);
-      if (d > 8) continue;
-      Color c;
-      if (d > 0) c = rgb(pal::kSkyLight, 0.7f);            // surf
-      else if (d > -9) c = rgb(pal::kCream);               // sand
-      else c = mix(rgb(pal::kGrass), rgb(pal::kGrassDark), fractalNoise(x, y, 16, 3, 8));
-      if (d > -11 && d <= -9) c = rgb(pal::kGoldDark);
-      img.blend(x, y, c, std::clamp(8 - d, 0.0f, 1.0f));
-    }
-  // Forests, mountains and a lake between the places.
-  Look tree = look(pal::kGrassDark, pal::kForest, pal::kGrass, pal::kForest, 1.0f);
-  for (int i = 0; i < 160; ++i) {
-    float x = hashUnit(i, 0, 70) * 640, y = hashUnit(i, 1, 70) * 480;
-    if (coast(x, y) > -18) continue;
-    bool nearPlace = false;
-    for (const Vec2& p : places) nearPlace |= std::hypot(p.x - x, p.y - y) < 34;
-    for (int j = 0; j + 1 < 10; ++j)
-      nearPlace |= shape::capsule(places[j].x, places[j].y, places[j + 1].x, places[j + 1].y, 16)(x, y) < 0;
-    if (!nearPlace) paintLit(img, shape::circle(x, y, 6 + hashUnit(i, 2, 70) * 3), tree);
-  }
-  const Look rock = look(pal::kStone, pal::kStoneDark, pal::kWhite, pal::kInk, 1.2f);
-  for (const Vec2& m : {Vec2{250, 160}, Vec2{280, 175}, Vec2{185, 195}}) {
-    paintLit(img, shape::triangle({m.x - 22, m.y + 14}, {m.x, m.y - 22}, {m.x + 22, m.y + 14}), rock);
-    paint(img, shape::triangle({m.x - 7, m.y - 11}, {m.x, m.y - 22}, {m.x + 7, m.y - 11}), rgb(pal::kWhite));
-  }
-  paintLit(img, shape::ellipse(100, 368, 24, 13), look(pal::kWater, pal::kWaterDark, pal::kSkyLight, pal::kInk, 1.2f));
-  // A trodden way along the path over the land.
-  for (int i = 0; i + 1 < 10; ++i) {
-    const Vec2 a = places[i], b = places[i + 1];
-    Shape way = shape::capsule(a.x, a.y, b.x, b.y, 7.5f);
-    paint(img, way, [&](float x, float y) {
-      return coast(x, y) < -9 ? rgb(pal::kEarthLight, 0.75f) : rgb(pal::kCream, 0.0f);
-    });
-  }
-  // A clearing of light grass and a ring at every place, under the node.
-  for (const Vec2& p : places) {
-    paint(img, shape::ellipse(p.x, p.y + 2, 26, 13), rgb(pal::kGrassLight, 0.85f));
-    paint(img, shape::ring(shape::ellipse(p.x, p.y + 2, 26, 13), 0.8f), rgb(pal::kGrassDark));
-  }
-  paint(img, shape::ring(shape::roundRect(2, 2, 638, 478, 10), 1.5f), rgb(pal::kInk));
   return img;
 }
 
