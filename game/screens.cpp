@@ -41,6 +41,10 @@ void Game::releaseLevel() {
 void Game::showTitle() {
     fadeTimer = 0;
     fadePhase = FadePhase::Idle;
+    // The quit question may still be open when the game-over pause runs
+    // out under it; the title has no dialog, and the next level must not
+    // open with the old question.
+    dialogKind = DialogKind::None;
     loadScreenPicture("pres_layer.png");
     releaseLevel();
     levelIndex = 0;

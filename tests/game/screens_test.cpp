@@ -246,6 +246,23 @@ TEST_F(Screens, LastLifeGivesGameOverAndTheTitleAfter3500) {
     EXPECT_EQ(game->player->lives, 4);
 }
 
+TEST_F(Screens, AQuestionStillOpenWhenTheGameOverPauseEndsClosesWithTheTitle) {
+    startPlaying(0);
+    game->player->lives = 1;
+    game->loseLife();
+    ASSERT_EQ(game->state, ScreenState::GameOver);
+    press(KitKeyEscape);  // the countdown goes on under the question
+    ASSERT_EQ(game->dialogKind, DialogKind::Question);
+    game->gameOverTimer = 1;
+    frames(1);
+    ASSERT_EQ(game->state, ScreenState::Title);
+    EXPECT_EQ(game->dialogKind, DialogKind::None);
+    // The next level is not greeted by the old question.
+    startPlaying(1);
+    EXPECT_EQ(game->dialogKind, DialogKind::None);
+    EXPECT_EQ(game->state, ScreenState::Playing);
+}
+
 TEST_F(Screens, LevelFinishedEndsOnTheMapAtTheNextLevel) {
     startPlaying(3);
     EXPECT_EQ(musicDuring([&] { game->finishLevel(); }), std::vector<std::string>{"level_finish.ogg"});
