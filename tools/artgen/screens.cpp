@@ -11,66 +11,127 @@
 #include "screen_style.h"
 #include "text.h"
 
+// One letter of the logo: a dark outer outline and a cream inner one round
+// a warm gradient, a glossy band across its upper half and a drop shadow.
+void logoLetter(Image& img, const TextMask& m, int x, int baseline) {
+  TextLook outer = heading(pal::kGoldLight, pal::kOrange, 8.0f);
+  outer.shadowX = 4;
+  outer.shadowY = 10;
+  outer.shadow = rgb(pal::kInk, 0.45f);
+  paintText(img, m, x, baseline, outer);
+  TextLook inner = heading(pal::kGold, 0xe8501a, 3.5f);
+  inner.line = rgb(pal::kCream);
+  inner.shadow = rgb(0, 0);
+  paintText(img, m, x, baseline, inner);
+  // The gloss: a light band over the top of the fill.
+  int top = m.inkTop(), bottom = m.inkBottom();
+  int ox = x - m.originX, oy = baseline - m.baseline;
+  for (int my = top; my < bottom; ++my) {
+    float t = (my - top) / static_cast<float>(bottom - top);
+    if (t > 0.36f) break;
+    float a = t < 0.06f ? 0.0f : 0.32f;
+    for (int mx = 0; mx < m.width; ++mx) {
+      // Only well inside the letter, so that the gloss keeps off the rims.
+      float c = m.at(mx, my) * m.at(mx, my + 4) * m.at(mx - 3, my) * m.at(mx + 3, my);
+      if (c > 0) img.blend(ox + mx, oy + my, rgb(pal::kWhite), a * c);
+    }
+  }
+}
+
 Image drawTitleOverlay() {
   Image img(1024, 768);
-  // The logo: chunky letters with a warm gradient, bouncing a little.
+  // The logo: chunky letters bouncing up and down along the line.
   const char* letters = "PELMOX";
   TextMask masks[6];
   float total = 0;
   for (int i = 0; i < 6; ++i) {
     masks[i] = renderText(std::string(1, letters[i]), FontStyle::Bold, 150);
-    total += masks[i].inkRight() - masks[i].inkLeft() + (i ? 10 : 0);
+    total += masks[i].inkRight() - masks[i].inkLeft() + (i ? 8 : 0);
   }
   float x = 512 - total / 2;
+  static const int bounce[6] = {6, -10, 2, -12, 4, -6};
   for (int i = 0; i < 6; ++i) {
-    TextLook lk = heading(pal::kGoldLight, pal::kOrange, 6.0f);
-    lk.shadowY = 9;
-    lk.shadowX = 4;
-    int baseline = 260 + (i % 2 ? -12 : 6);
-    paintText(img, masks[i], static_cast<int>(x) - (masks[i].inkLeft() - masks[i].originX), baseline, lk);
-    x += masks[i].inkRight() - masks[i].inkLeft() + 10;
+    logoLetter(img, masks[i], static_cast<int>(x) - (masks[i].inkLeft() - masks[i].originX), 262 + bounce[i]);
+    x += masks[i].inkRight() - masks[i].inkLeft() + 8;
   }
-  paintTextCentered(img, "a jump and run adventure", FontStyle::Bold, 26, 512, 312, body(pal::kSkyLight));
+  TextLook sub = body(pal::kWhite);
+  sub.lineWidth = 2.2f;
+  sub.shadow = rgb(pal::kInk, 0.4f);
+  sub.shadowY = 2;
+  paintTextCentered(img, "a jump and run adventure", FontStyle::Bold, 26, 512, 318, sub);
   // Frame for the menu: the items are drawn over it by the game.
-  board(img, 408, 398, 616, 546, 0.55f);
-  paintTextCentered(img, "Up / Down and Return", FontStyle::Bold, 16, 512, 575, body(pal::kCream));
+  board(img, 408, 398, 616, 546, 0.85f);
+  paintTextCentered(img, "Up / Down and Return", FontStyle::Bold, 16, 512, 575, sub);
   return img;
+}
+
+// A keyboard key cap: a light rounded key with its label or an arrow,
+// ink-left edge at x, centred on row cy; returns its right edge.
+float keyCap(Image& img, float x, float cy, const std::string& label, int arrow = -1) {
+  TextMask m = renderText(label, FontStyle::Bold, 17);
+  float w = arrow >= 0 ? 34.0f : std::max(34.0f, m.inkRight() - m.inkLeft() + 20.0f);
+  Shape cap = shape::roundRect(x, cy - 16, x + w, cy + 15, 6);
+  paint(img, shape::move(cap, 0, 3), rgb(pal::kInk, 0.6f));
+  paintLit(img, cap, look(pal::kStoneLight, pal::kStone, pal::kWhite, pal::kInk, 1.3f));
+  paint(img, shape::roundRect(x + 4, cy - 13, x + w - 4, cy + 9, 4), rgb(pal::kWhite, 0.35f));
+  TextLook ink;
+  ink.top = rgb(pal::kGreyDark);
+  ink.bottom = rgb(pal::kInk);
+  float cx = x + w / 2;
+  if (arrow >= 0) {
+    // 0 left, 1 up, 2 right, 3 down: a triangle head on a stem.
+    Shape a = shape::unite(shape::triangle({cx - 8, cy - 1}, {cx, cy - 10}, {cx + 8, cy - 1}), shape::rect(cx - 3, cy - 2, cx + 3, cy + 8));
+    a = shape::rotate(a, arrow * kPi / 2 - kPi / 2, cx, cy - 1);
+    paint(img, a, rgb(pal::kGreyDark));
+  } else {
+    paintTextCentered(img, label, FontStyle::Bold, 17, cx, cy - 1.5f, ink);
+  }
+  return x + w;
+}
+
+// Paints body text at x, shrinking it until it fits into maxWidth.
+void fittedText(Image& img, const std::string& s, float size, int x, int baseline, int maxWidth, const TextLook& lk) {
+  while (size > 12 && renderText(s, FontStyle::Bold, size).advance > maxWidth) size -= 0.5f;
+  text(img, s, size, x, baseline, lk);
 }
 
 Image drawHelpPage() {
   Image img(1024, 768);
-  board(img, 112, 60, 912, 720);
+  board(img, 112, 60, 912, 720, 0.92f);
   paintTextCentered(img, "How to play", FontStyle::Bold, 52, 512, 118, heading(pal::kGoldLight, pal::kOrange));
   struct Row {
-    const char* keys;
+    const char* keys[2];
+    int arrows[2];
     const char* what;
   };
   const Row rows[] = {
-      {"Left / Right", "walk, and move along a rope you hang from"},
-      {"Up", "aim up, climb a rope, go through doors and exits"},
-      {"Down", "crouch, climb down, let go of a rope"},
-      {"Space", "jump (hold it to jump higher, or to swim up)"},
-      {"Shift", "fire your weapon"},
-      {"P", "pause"},
-      {"Escape", "quit the game"},
-      {"Return", "confirm"},
+      {{"", ""}, {0, 2}, "walk; move along a rope you hang from"},
+      {{"", nullptr}, {1, -1}, "aim up, climb a rope, go through doors and exits"},
+      {{"", nullptr}, {3, -1}, "crouch, climb down, let go of a rope"},
+      {{"Space", nullptr}, {-1, -1}, "jump: hold it to jump higher, or to swim up"},
+      {{"Shift", nullptr}, {-1, -1}, "fire your weapon (either Shift)"},
+      {{"P", nullptr}, {-1, -1}, "pause"},
+      {{"Escape", nullptr}, {-1, -1}, "quit the game"},
+      {{"Return", nullptr}, {-1, -1}, "confirm"},
   };
-  int y = 200;
+  int y = 188;
   for (const Row& r : rows) {
-    text(img, r.keys, 24, 170, y, body(pal::kGoldLight));
-    text(img, r.what, 22, 390, y, body());
+    float x = 160;
+    for (int i = 0; i < 2; ++i)
+      if (r.keys[i] != nullptr) x = keyCap(img, x, y, r.keys[i], r.arrows[i]) + 8;
+    fittedText(img, r.what, 22, 330, y + 8, 560, body());
     y += 50;
   }
-  paintTextCentered(img, "Title: Up / Down and Return     Map: Left / Right and Return", FontStyle::Bold, 20, 512, 610,
+  paintTextCentered(img, "Title: Up / Down and Return     Map: Left / Right and Return", FontStyle::Bold, 20, 512, 605,
                     body(pal::kSkyLight));
-  paintTextCentered(img, "Shop: arrows, Return to buy, Space to leave", FontStyle::Bold, 20, 512, 645, body(pal::kSkyLight));
-  paintTextCentered(img, "Return: back to the title", FontStyle::Bold, 18, 512, 690, body(pal::kCream));
+  paintTextCentered(img, "Shop: arrows, Return to buy, Space to leave", FontStyle::Bold, 20, 512, 640, body(pal::kSkyLight));
+  paintTextCentered(img, "Return: back to the title", FontStyle::Bold, 18, 512, 688, body(pal::kGoldLight));
   return img;
 }
 
 Image drawCreditsPage() {
   Image img(1024, 768);
-  board(img, 162, 90, 862, 690);
+  board(img, 162, 90, 862, 690, 0.92f);
   paintTextCentered(img, "PELMOX", FontStyle::Bold, 80, 512, 170, heading(pal::kGoldLight, pal::kOrange, 4));
   paintTextCentered(img, "You made it through all ten levels!", FontStyle::Bold, 28, 512, 270, body(pal::kGoldLight));
   const char* lines[] = {"Game, levels and code: the PELMOX team",
