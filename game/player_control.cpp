@@ -123,10 +123,14 @@ void Player::update(float dt, uint32_t inputBits) {
         }
         jump(0.0f);
         if (velocity.y < 0.0f) velocity.y -= kHeldJumpLift;
-        // Space alone keeps the last command, but not a climb: the kick off
-        // the rope's top is for a player who climbed in the last frame, and
-        // a kept Up would kick again in every frame while Space is held.
-        if (!acted && moveCommand == MoveCommand::Up) moveCommand = MoveCommand::None;
+        // Space alone keeps the last command, a climb only while the player
+        // is still on the rope: the kick off the rope then comes in the frame
+        // that leaves it and in the first frame in the air, as after a climb
+        // past the top, and a climb kept any longer would kick again in every
+        // frame while Space is held and carry the player up without end.
+        if (!acted && moveCommand == MoveCommand::Up && state != MoveState::OnVerticalRope) {
+            moveCommand = MoveCommand::None;
+        }
     } else if (!acted) {
         moveCommand = MoveCommand::None;
     }

@@ -258,9 +258,10 @@ TEST_F(PlayerControl, SpaceHeldAfterClimbingDoesNotFly) {
         step(InputBit::Space);
         highest = std::min(highest, bottom());
     }
-    // Jumps from the rope's top cell (grabbed at a box bottom of 149 or
-    // lower) reach no higher than 89 px above it.
-    EXPECT_GT(highest, 48 * 3 + 5 - 89.0f);
+    // Jumps from the rope, the two kicks of the first one included, keep
+    // the box's bottom below two tiles over the rope's top cell (it reaches
+    // about 60 there).
+    EXPECT_GT(highest, 48 * 3 - 96.0f);
 }
 
 TEST_F(PlayerControl, HorizontalRopeHangMoveJumpAndLetGo) {
@@ -565,6 +566,46 @@ TEST_F(PlayerControl, ClimbingPastTheRopeTop) {
     control(MoveState::OnVerticalRope, MoveState::Airborne, 0);
     EXPECT_EQ(vy(), -0.75f);
     EXPECT_EQ(player->moveCommand, MoveCommand::None);
+}
+
+TEST_F(PlayerControl, SpaceAloneAfterClimbingKeepsTheClimbUntilOffTheRope) {
+    // Space alone keeps the last command, the climb too, for as long as the
+    // player is on the rope: the jump off it is kicked in the frame that
+    // leaves the rope and in the first frame in the air, as a climb past the
+    // top is; after that the climb is over and no kick follows.
+    struct Frame {
+        MoveState state, pending;
+        float vyBefore, vyAfter;
+        int32_t command;  // after the frame
+        bool kicked;      // "sortie de corde V" logged
+    };
+    const Frame frames[] = {
+        {MoveState::OnVerticalRope, MoveState::OnVerticalRope, 0.0f, -0.765f, MoveCommand::Up, false},
+        {MoveState::OnVerticalRope, MoveState::Airborne, -0.612f, -0.765f, MoveCommand::Up, true},
+        {MoveState::Airborne, MoveState::Airborne, -0.5851f, -0.765f, MoveCommand::None, true},
+        {MoveState::Airborne, MoveState::Airborne, -0.5851f, -0.6001f, MoveCommand::None, false},
+    };
+    build(kField);
+    player->facing = Facing::Right;
+    player->moveCommand = MoveCommand::Up;  // climbed in the last frame
+    for (size_t i = 0; i < sizeof frames / sizeof frames[0]; ++i) {
+        const Frame& f = frames[i];
+        SCOPED_TRACE(testing::Message() << "frame " << i);
+        vy() = f.vyBefore;
+        testing::internal::CaptureStdout();
+        control(f.state, f.pending, InputBit::Space);
+        std::fflush(stdout);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_FLOAT_EQ(vy(), f.vyAfter);
+        EXPECT_EQ(player->moveCommand, f.command);
+        EXPECT_EQ(log.find("sortie de corde V\n") != std::string::npos, f.kicked);
+        if (i == 0) {
+            // The jump's walking strip, not the still climbing one: the kept
+            // climb skips the idle animations of this frame.
+            EXPECT_EQ(hero->defIndex, player->walkRightDef);
+            EXPECT_FALSE(hero->def->paused);
+        }
+    }
 }
 
 TEST_F(PlayerControl, ColumnSnapOnAVerticalRope) {
