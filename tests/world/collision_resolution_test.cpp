@@ -413,6 +413,159 @@ INSTANTIATE_TEST_SUITE_P(
                  0.1f}),
     [](const testing::TestParamInfo<RopeCase>& info) { return std::string(info.param.name); });
 
+// --- Tiles drawn at alpha 0.0 --------------------------------------------------------
+
+// The render tweaks of a level decide which tiles are invisible: a tweak of
+// the tile id first; without one, the tweak of the first tile kind that
+// carries the tile's property.
+struct TweakCase {
+    const char* name;
+    std::vector<TileKind> kinds;
+    std::vector<RenderTweak> tweaks;  // added after the fixture's own
+    bool invisible;
+};
+
+class InvisibleTiles : public Resolve, public testing::WithParamInterface<TweakCase> {
+protected:
+    void loadSolid() {
+        load(withTile(withTile(kOpen, 1, 2, '#'), 2, 1, '#'));
+        for (const TileKind& kind : GetParam().kinds) level->addTileKind(kind.kind, kind.property);
+        for (const RenderTweak& tweak : GetParam().tweaks) {
+            level->addRenderTweak(tweak.kind, tweak.tile, tweak.alpha);
+        }
+    }
+};
+
+TEST_P(InvisibleTiles, AreFallenThroughFromAbove) {
+    loadSolid();
+    Actor* actor = place(48.0f, 55.0f, 0.0f, 0.2f);  // the box's bottom 3 px into row 2
+    vertical(actor);
+    EXPECT_EQ(actor->hits.onGround, !GetParam().invisible);
+    EXPECT_EQ(actor->position->y, GetParam().invisible ? 55.0f : 52.0f);
+}
+
+TEST_P(InvisibleTiles, AreWalkedThroughSideways) {
+    loadSolid();
+    Actor* actor = place(55.0f, 52.0f, 0.2f, 0.0f);  // the box's right edge 3 px into column 2
+    horizontal(actor);
+    EXPECT_EQ(actor->hits.blockedRight, !GetParam().invisible);
+    EXPECT_EQ(actor->position->x, GetParam().invisible ? 55.0f : 52.0f);
+}
+
+TEST_P(InvisibleTiles, StopARisingActorAsTheirKind) {
+    loadSolid();
+    Actor* actor = place(48.0f, 137.0f, 0.0f, -0.2f);  // the box's top 3 px into row 2
+    vertical(actor);
+    EXPECT_TRUE(actor->hits.hitCeiling);
+    EXPECT_EQ(actor->position->y, 140.0f);
+}
+
+constexpr int kSolidTile = 40;  // '#', property Solid
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InvisibleTiles,
+    testing::Values(
+        TweakCase{"noTweak", {}, {}, false},
+        TweakCase{"kindAtZero", {{7, TileProperty::Solid}}, {{7, -1, 0.0f}}, true},
+        TweakCase{"kindHalfSeen", {{7, TileProperty::Solid}}, {{7, -1, 0.5f}}, false},
+        TweakCase{"tileAtZero", {}, {{-1, kSolidTile, 0.0f}}, true},
+        // A tweak of the tile id wins over its kind's, in either order.
+        TweakCase{"tileSeenOverKind", {{7, TileProperty::Solid}},
+                  {{7, -1, 0.0f}, {-1, kSolidTile, 1.0f}}, false},
+        TweakCase{"tileHiddenOverKind", {{7, TileProperty::Solid}},
+                  {{7, -1, 1.0f}, {-1, kSolidTile, 0.0f}}, true},
+        // Only the first kind of a property is asked.
+        TweakCase{"secondKindNotAsked", {{7, TileProperty::Solid}, {8, TileProperty::Solid}},
+                  {{8, -1, 0.0f}}, false},
+        TweakCase{"kindOfAnotherProperty", {{7, TileProperty::SolidSunken}}, {{7, -1, 0.0f}},
+                  false}),
+    [](const testing::TestParamInfo<TweakCase>& info) { return std::string(info.param.name); });
+
+// --- Forced tests at rest -----------------------------------------------------------------
+
+TEST_F(Resolve, AForcedLeftTestStopsAnActorTouchingTheWallAtRest) {
+    load(withTile(kOpen, 1, 1, '#'));
+    Actor* actor = place(92.0f, 52.0f, 0.0f, 0.0f);  // the box's left edge on x 96
+    horizontal(actor);
+    EXPECT_FALSE(actor->hits.blockedLeft);
+    actor->forceLeftTest = true;
+    horizontal(actor);
+    EXPECT_TRUE(actor->hits.blockedLeft);
+    EXPECT_EQ(actor->position->x, 92.0f);
+    EXPECT_EQ(actor->velocity->x, 0.0f);
+}
+
+TEST_F(Resolve, AForcedCeilingTestFindsTheCeilingAtRest) {
+    load(withTile(kOpen, 1, 1, '#'));
+    Actor* actor = place(48.0f, 92.0f, 0.0f, 0.0f);  // the box's top on y 96
+    vertical(actor);
+    EXPECT_FALSE(actor->hits.hitCeiling);
+    EXPECT_EQ(actor->ceilingCell, -1);
+    actor->forceCeilingTest = true;
+    vertical(actor);
+    EXPECT_TRUE(actor->hits.hitCeiling);
+    EXPECT_EQ(actor->ceilingCell, 5);
+    EXPECT_EQ(actor->position->y, 92.0f);
+    EXPECT_EQ(actor->profile.pendingState, MoveState::Airborne);
+}
+
+// --- The slope probe, by state ----------------------------------------------------------
+
+struct ProbeCase {
+    const char* name;
+    char tile;
+    MoveState state;
+    bool physics;
+    float vy;
+    float expectY;  // from 65: the foot 2 px above the cell's top, 10 px from its left
+};
+
+class SlopeProbe : public Resolve, public testing::WithParamInterface<ProbeCase> {};
+
+TEST_P(SlopeProbe, RunsForGroundedActorsThatAreNotRising) {
+    const ProbeCase& c = GetParam();
+    load(withTile(kOpen, 1, 2, c.tile));
+    Actor* actor = place(34.0f, 65.0f, 0.0f, c.vy, c.state);
+    actor->physics = c.physics;
+    vertical(actor);
+    const bool probed = c.expectY != 65.0f;
+    EXPECT_EQ(actor->position->y, c.expectY);
+    EXPECT_EQ(actor->velocity->y, probed ? 0.0f : c.vy);
+    EXPECT_EQ(actor->profile.pendingState, probed ? MoveState::OnSlope : MoveState::Airborne);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SlopeProbe,
+    testing::Values(
+        // s = 10, h = 50: 40 px down.
+        ProbeCase{"standing", '/', MoveState::Standing, true, 0.0f, 105.0f},
+        ProbeCase{"onSlope", '/', MoveState::OnSlope, true, 0.0f, 105.0f},
+        ProbeCase{"onPlatform", '/', MoveState::OnPlatform, true, 0.1f, 105.0f},
+        // Rising to the left, s is measured from the right edge: 38, 12 px down.
+        ProbeCase{"upLeft", '\\', MoveState::Standing, true, 0.0f, 77.0f},
+        ProbeCase{"airborne", '/', MoveState::Airborne, true, 0.0f, 65.0f},
+        ProbeCase{"swimming", '/', MoveState::Swimming, true, 0.0f, 65.0f},
+        ProbeCase{"rising", '/', MoveState::Standing, true, -0.1f, 65.0f},
+        ProbeCase{"withoutPhysics", '/', MoveState::Standing, false, 0.0f, 65.0f},
+        ProbeCase{"notASlope", '#', MoveState::Standing, true, 0.0f, 65.0f}),
+    [](const testing::TestParamInfo<ProbeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Resolve, TheProbeLeftOfTheMapReadsColumnZeroThenNothing) {
+    load({"/...", "....", "...."});
+    // The foot 2 px above row 0, its x at -42: truncated toward zero it
+    // reads column 0, and the probe puts it on that slope's surface line
+    // (s = -42, h = 50) without a tolerance.
+    Actor* near = place(-66.0f, -31.0f, 0.0f, 0.0f, MoveState::Standing);
+    vertical(near);
+    EXPECT_EQ(near->position->y, 61.0f);
+    EXPECT_EQ(near->profile.pendingState, MoveState::OnSlope);
+    // At x -56 the probe point is off the map: no probe.
+    Actor* off = place(-80.0f, -31.0f, 0.0f, 0.0f, MoveState::Standing);
+    vertical(off);
+    EXPECT_EQ(off->position->y, -31.0f);
+    EXPECT_EQ(off->profile.pendingState, MoveState::Airborne);
+}
+
 // --- What skips the rules ---------------------------------------------------------------
 
 TEST_F(Resolve, DeadActorsAreNeverResolved) {

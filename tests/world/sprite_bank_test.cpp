@@ -412,6 +412,19 @@ TEST_F(BankUpdate, WaterWinsOverSpikesAndBothOverTheFloor) {
     EXPECT_EQ(onBoth->profile.pendingState, MoveState::Swimming);
 }
 
+TEST_F(BankUpdate, DeadActorsTakeNoWaterOrSpikesState) {
+    load({"....", "....", "^^~~", "####"});
+    Actor* onSpikes = physical(4.0f, 96.0f);
+    Actor* inWater = physical(100.0f, 96.0f);
+    onSpikes->dead = inWater->dead = true;
+    bank.update(10.0f);
+    EXPECT_TRUE(onSpikes->hits.touchedSpikes);
+    EXPECT_TRUE(inWater->hits.touchedWater);
+    EXPECT_EQ(onSpikes->profile.pendingState, MoveState::Airborne);
+    EXPECT_EQ(inWater->profile.pendingState, MoveState::Airborne);
+    EXPECT_FALSE(inWater->splashRequest);
+}
+
 TEST_F(BankUpdate, DeadActorsFallThroughUntilTheyAreGone) {
     load({"....", "....", "####", "....", "####"});
     Actor* actor = physical(50.0f, 40.0f);
