@@ -121,9 +121,25 @@ Image gate(GateState state, GateMark mark, int number) {
       break;
     }
     case GateMark::Exit: {
-      // Daylight through the doorway and a golden star on the pillar.
-      paint(img, shape::intersect(opening, shape::rect(50, 50, 80, 96)),
-            [](float x, float y) { return mix(rgb(pal::kGoldLight, 0.9f), rgb(pal::kWhite, 0.9f), (y - 50) / 46 + (x - 50) / 300); });
+      // A shining way out in the doorway: a golden glow with rays and a
+      // star in its heart, kept inside the bottom-right quarter; a golden
+      // star on the pillar.
+      Shape quarterCell = shape::intersect(opening, shape::rect(49, 49, 80, 96));
+      paint(img, shape::intersect(quarterCell, shape::ellipse(64, 74, 15, 21)), [](float x, float y) {
+        float r = std::hypot((x - 64) / 15, (y - 74) / 21);
+        return mix(rgb(pal::kWhite), rgb(pal::kGold, 0.0f), std::clamp(r * r, 0.0f, 1.0f));
+      });
+      for (int i = 0; i < 8; ++i) {
+        float a = i * kPi / 4 + 0.2f;
+        Shape ray = shape::taper(64, 74, 64 + std::cos(a) * 16, 74 + std::sin(a) * 21, 2.2f, 0.3f);
+        paint(img, shape::intersect(quarterCell, ray), rgb(pal::kGoldLight, 0.85f));
+      }
+      std::vector<Vec2> heart;
+      for (int i = 0; i < 10; ++i) {
+        float a = -kPi / 2 + i * kPi / 5, r = i % 2 ? 2.6f : 6.5f;
+        heart.push_back({64 + std::cos(a) * r, 74 + std::sin(a) * r});
+      }
+      paintLit(img, shape::polygon(heart), look(pal::kWhite, pal::kGoldLight, pal::kWhite, pal::kGold, 1.0f));
       std::vector<Vec2> star;
       for (int i = 0; i < 10; ++i) {
         float a = -kPi / 2 + i * kPi / 5, r = i % 2 ? 2.4f : 5.5f;

@@ -15,15 +15,15 @@ const Look kWoodLook = look(pal::kWood, pal::kWoodDark, pal::kWoodLight, pal::kI
 
 Image bridge(bool postLeft, bool postRight, bool postMiddle) {
   Image img(48, 48);
-  // Cross beams under the planks.
-  for (float x : {12.0f, 36.0f})
-    paintLit(img, shape::polygon({{x - 5, kTop + 9}, {x + 5, kTop + 9}, {x + 1.5f, kTop + 15}, {x - 1.5f, kTop + 15}}), kWoodLook);
+  const Look beam = look(pal::kWoodDark, pal::kEarthDeep, pal::kWood, pal::kInk, 1.2f);
   auto post = [&](float x) {
-    paintLit(img, shape::roundRect(x - 3.5f, kTop - 9, x + 3.5f, 44, 2), look(pal::kWoodDark, pal::kEarthDeep, pal::kWood, pal::kInk, 1.3f));
+    paintLit(img, shape::roundRect(x - 3.5f, kTop - 9, x + 3.5f, 44, 2), beam);
     paintLit(img, shape::circle(x, kTop - 9, 3.5f), kWoodLook);
   };
   if (postMiddle)  // a prop under the middle of the span
-    paintLit(img, shape::roundRect(20.5f, kTop + 6, 27.5f, 48, 2), look(pal::kWoodDark, pal::kEarthDeep, pal::kWood, pal::kInk, 1.3f));
+    paintLit(img, shape::roundRect(20.5f, kTop + 6, 27.5f, 48, 2), beam);
+  // A stringer under the planks the whole way along.
+  paintLit(img, shape::rect(-4, kTop + 8, 52, kTop + 12), beam);
   // Planks: three boards per cell, each a little different.
   for (int i = 0; i < 3; ++i) {
     float x0 = i * 16.0f, x1 = x0 + 16;
@@ -31,8 +31,15 @@ Image bridge(bool postLeft, bool postRight, bool postMiddle) {
     Look lk = kWoodLook;
     lk.base = scale(rgb(pal::kWood), 0.92f + hashUnit(i, 0, 3) * 0.16f);
     paintLit(img, shape::roundRect(x0 + inset0 - 0.5f, kTop, x1 - inset1 + 0.5f, kTop + 9, 1.5f), lk);
-    paint(img, shape::circle(x0 + 3, kTop + 4.5f, 0.9f), rgb(pal::kWoodDark));
-    paint(img, shape::circle(x1 - 3, kTop + 4.5f, 0.9f), rgb(pal::kWoodDark));
+    paint(img, shape::capsule(x0 + 4, kTop + 3.5f, x1 - 5, kTop + 3.5f, 0.45f), rgb(pal::kWoodDark, 0.6f));
+    paint(img, shape::circle(x0 + 3, kTop + 5.5f, 0.9f), rgb(pal::kWoodDark));
+    paint(img, shape::circle(x1 - 3, kTop + 5.5f, 0.9f), rgb(pal::kWoodDark));
+  }
+  // Rope lashings round plank and stringer.
+  for (float x : {8.0f, 40.0f}) {
+    if ((postLeft && x < 10) || (postRight && x > 38)) continue;
+    paint(img, shape::roundRect(x - 1.6f, kTop + 6, x + 1.6f, kTop + 13, 0.8f), rgb(pal::kInk));
+    paint(img, shape::roundRect(x - 1.0f, kTop + 6.5f, x + 1.0f, kTop + 12.5f, 0.5f), rgb(0xcf9a5c));
   }
   if (postLeft) post(4);
   if (postRight) post(44);
@@ -61,18 +68,28 @@ Image logPlatform() {
 
 Image ledge(bool moss) {
   Image img(48, 48);
-  Shape shelf = shape::rect(-4, kTop, 52, kTop + 9);
+  // A stone shelf jutting from the wall: a lit top face, a rounded front
+  // edge, a shadowed underside and a few chips; no brackets, so that nothing
+  // under it looks sharp.
+  Shape shelf = shape::rect(-4, kTop, 52, kTop + 10);
   paintLit(img, shelf, look(pal::kStone, pal::kStoneDark, pal::kStoneLight, pal::kInk, 1.3f), [](float x, float y) {
-    return mix(rgb(pal::kStone), rgb(pal::kStoneLight), fractalNoise(x, y, 6, 2, 3, 48, 48) * 0.6f);
+    float n = fractalNoise(x, y, 6, 2, 3, 48, 48);
+    Color c = mix(rgb(pal::kStone), rgb(pal::kStoneLight), n * 0.6f);
+    if (y < kTop + 3) c = mix(c, rgb(pal::kWhite), 0.25f);
+    if (y > kTop + 7) c = scale(c, 0.8f);
+    return c;
   });
-  // Brackets under the shelf.
-  for (float x : {10.0f, 38.0f})
-    paintLit(img, shape::polygon({{x - 4, kTop + 9}, {x + 4, kTop + 9}, {x, kTop + 17}}), look(pal::kStoneDark, pal::kGreyDark, pal::kStone, pal::kInk));
+  paint(img, shape::rect(-1, kTop + 10, 49, kTop + 13), rgb(pal::kInk, 0.3f));
+  for (float x : {9.0f, 27.0f, 41.0f})
+    paint(img, shape::triangle({x - 2, kTop + 10.5f}, {x + 2.5f, kTop + 10.5f}, {x + 0.5f, kTop + 7.5f}), rgb(pal::kStoneDark));
   if (moss) {
     for (int x = 0; x < 48; ++x) {
-      float h = 2 + std::fabs(std::sin(x * 0.5f)) * 3 + hashUnit(x, 0, 4) * 2;
+      float h = 2 + std::fabs(std::sin(x * kPi / 8)) * 3 + hashUnit(x % 48, 0, 4) * 2;
       for (int y = static_cast<int>(kTop); y < kTop + h; ++y) img.blend(x, y, rgb(y < kTop + 1.5f ? pal::kGrassLight : pal::kGrass));
     }
+    // A few strands hanging over the front.
+    for (float x : {6.0f, 20.0f, 33.0f})
+      paint(img, shape::taper(x, kTop + 4, x + 1, kTop + 15, 1.2f, 0.4f), rgb(pal::kGrassDark));
   }
   return img;
 }
@@ -106,8 +123,10 @@ Image water(int kind) {
       float depth = fy - std::max(top, 0.0f);
       float t = std::clamp((kind == 1 ? fy + 28 : depth) / 48.0f, 0.0f, 1.0f);
       Color c = mix(rgb(pal::kWater), rgb(pal::kWaterDark), t);
-      float ripple = fractalNoise(fx, fy * 2, 8, 2, kind == 2 ? 8 : 7, 48, 48);
-      if (ripple > 0.68f) c = mix(c, rgb(pal::kSkyLight), 0.5f);
+      // Long wavy glints that run on from cell to cell.
+      float wave = fy + 2.2f * std::sin(fx * kPi / 12 + (kind == 2 ? kPi : 0)) + 1.4f * std::sin(fx * kPi / 24);
+      float band = std::fmod(wave + 96, 12.0f);
+      if (depth > 5 && band < 1.3f && std::sin(fx * kPi / 16 + fy) > -0.2f) c = mix(c, rgb(pal::kSkyLight), 0.55f);
       if (kind != 1 && depth < 2.2f) c = rgb(pal::kWhite);
       else if (kind != 1 && depth < 4) c = rgb(pal::kSkyLight);
       img.blend(x, y, withAlpha(c, 0.9f), std::clamp(fy - top + 0.5f, 0.0f, 1.0f));
