@@ -124,6 +124,28 @@ TEST_F(Rails, TheBeamHitsEveryMonsterWhoseBoxEdgeItCrossesInEveryFrame) {
     EXPECT_FLOAT_EQ(below->hp, 3.0f);
 }
 
+TEST_F(Rails, TheBeamMovesBeforeItIsTestedAgainstTheBoxes) {
+    // A box from x 304 to 344; vertical beams 9 px to the left of an edge,
+    // moving right 9 px in the frame.
+    struct MoveCase {
+        const char* name;
+        int x;
+        bool hits;
+    } cases[] = {
+        {"moves onto the left edge's span", 297, true},
+        {"starts inside the span, leaves it", 337, false},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        build(kOpenFloor);
+        Actor* monster = spawnMonster(300.0f, 100.0f);  // box 304..344 x 105..135
+        addRail(c.x, 80, c.x, 160, 0.9f, 0.0f);
+        game->frameTime = 10.0f;
+        printedBy([&] { game->updateRails(); });
+        EXPECT_FLOAT_EQ(monster->hp, c.hits ? 2.5f : 3.0f);
+    }
+}
+
 TEST_F(Rails, AKillByTheBeamGivesAnExperiencePoint) {
     game->player->strength = 2;  // 3 a frame: 1.5 of the 3 hit points
     Actor* monster = spawnMonster(300.0f, 100.0f);

@@ -289,6 +289,40 @@ TEST_F(Shots, AShotHitsOnlyTheFirstMonsterItTouches) {
     EXPECT_TRUE(shot->expired);
 }
 
+// An old gun shot still strikes the tile it is in; an old rocket or grenade
+// only explodes where it is, and the tile under it is left alone.
+TEST_F(Shots, PastItsAgeOnlyTheGunShotStillStrikesItsTile) {
+    struct OldCase {
+        const char* name;
+        int kind;
+        float age;
+        TileId tile;
+        bool sparks;
+        bool explodes;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {"gun on solid ground", SpriteKind::GunShot, 1801, 40, true, false, {}},
+        {"rocket on solid ground", SpriteKind::RocketShot, 1801, 40, false, true, names({"explosion.ogg"})},
+        {"rocket on a fruit jar", SpriteKind::RocketShot, 1801, JarKind::JarFruit1, false, true,
+         names({"explosion.ogg"})},
+        {"grenade on solid ground", SpriteKind::GrenadeShot, 2001, 40, false, true, names({"explosion.ogg"})},
+    };
+    for (const OldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        build(kOpenFloor);
+        setCell(10, 2, c.tile);
+        Actor* shot = shoot(c.kind, 490.5f, 110.0f, 0.7f, 0.1f, c.age);
+        EXPECT_EQ(update(), c.sounds);
+        EXPECT_TRUE(shot->expired);
+        EXPECT_EQ(actorsOf(SpriteKind::Spark).size(), c.sparks ? 1u : 0u);
+        EXPECT_EQ(actorsOf(SpriteKind::Explosion).size(), c.explodes ? 1u : 0u);
+        // Only a strike stops the shot.
+        EXPECT_EQ(shot->velocity->x, c.sparks ? 0.0f : 0.7f);
+        EXPECT_EQ(cellAt(10, 2), c.tile);
+        EXPECT_TRUE(actorsOf(SpriteKind::JarDebris).empty());
+    }
+}
+
 TEST_F(Shots, AShotEndingOnATileInThisFrameHitsNoMonster) {
     Actor* old = shoot(SpriteKind::GunShot, 310.0f, 110.0f, 0.7f, 0.0f, 1801.0f);
     setCell(10, 2, 40);
