@@ -84,6 +84,15 @@ void GameTest::startPlaying(int levelIndex) {
     for (int i = 0; i < 100 && game->state == ScreenState::GetReady; ++i) frames(1);
 }
 
+void GameTest::addFont() {
+    writePicture(pathIn("fonte.png"), 534, 12);
+    writePicture(pathIn("numbers.png"), 270, 21);
+    delete game->font;
+    game->font = new Font();
+    ASSERT_TRUE(game->font->loadGlyphs(pathIn("fonte.png").c_str()));
+    ASSERT_TRUE(game->font->loadDigits(pathIn("numbers.png").c_str()));
+}
+
 std::vector<headless::KitCall> GameTest::renderCalls() {
     headless::clearCalls();
     headless::recordCalls(true);

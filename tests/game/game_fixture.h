@@ -34,6 +34,11 @@ protected:
     // Builds a level as the level map does and passes the get-ready pause.
     void startPlaying(int levelIndex);
 
+    // Gives the game a font from plain white strips of the font's sizes
+    // ("fonte.png", "numbers.png" in the test's folder), so that texts and
+    // numbers are drawn and logged.
+    void addFont();
+
     // The kit calls of one pass of render(), in order.
     std::vector<headless::KitCall> renderCalls();
 
