@@ -70,7 +70,7 @@ void drawLevelMap(Game& g) {
     if (g.spriteSheet != nullptr) {
         drawPiece(g.spriteSheet, Piece::coinIcon, 232, 662);
         drawPiece(g.spriteSheet, Piece::xpIcon, 222, 702);
-        if (g.font != nullptr) {
+        if (g.font != nullptr && g.player != nullptr) {
             if (g.player->coins >= 0) g.font->drawNumber(g.player->coins, 272, 1.0f, 666);
             if (g.player->xpLevel >= 0) g.font->drawNumber(g.player->xpLevel, 272, 1.0f, 702);
         }

@@ -11,8 +11,10 @@
 #include "game/player.h"
 #include "game_fixture.h"
 #include "platform/headless.h"
+#include "support/test_pictures.h"
 #include "world/actor.h"
 #include "world/sprite_bank.h"
+#include "world/sprite_kind.h"
 
 namespace {
 
@@ -218,6 +220,131 @@ TEST_F(Renderer, LevelFrameOrderInAndOutOfAWarpRoom) {
         EXPECT_LT(firstActor, front);
         EXPECT_LT(front, hud);
         EXPECT_EQ(calls.back().op, "PresentFrame");
+    }
+}
+
+TEST_F(Renderer, EveryLayerAndOverlayOfALevelFrameInItsPlace) {
+    writeFixturePng(pathIn("w1bg.png"), std::vector<uint32_t>(64 * 48, packRgba(20, 30, 90)), 64, 48);
+    startPlaying(0);
+    addFont();
+    // A hurt monster drawn from its own sheet rectangle, a hurt player, a
+    // rail, a message, the quit question, the door hint, the game-over
+    // banner and a fade: all in one frame.
+    const int def = game->sprites->addSpriteDef(game->spriteSheet, SpriteKind::Caterpillar, 0, 1, 1, 1, 2, 48, 48,
+                                                20, 20, 0, 0, 0, false);
+    Actor* monster = game->sprites->createActor(SpriteKind::Caterpillar, def,
+                                                static_cast<int>(game->player->actor->position->x), 
+                                                static_cast<int>(game->player->actor->position->y), 0, 0);
+    monster->barTimer = 2000;
+    monster->hp = 2;
+    game->player->actor->barTimer = 2000;
+    game->addRail(100, 100, 400, 100, 0, 0);
+    game->message = "Check point";
+    game->messageTimer = 1100;
+    game->openDialog("Do you want to quit game ?", DialogKind::Question);
+    game->doorHintTimer = 1500;
+    game->state = ScreenState::GameOver;
+    game->startFadeOut();
+
+    for (bool warp : {false, true}) {
+        SCOPED_TRACE(warp ? "warp room" : "level");
+        game->inWarpRoom = warp;
+        const std::vector<KitCall> calls = renderCalls();
+        const int monsterBar = indexOfPiece(calls, 380, 792, 440, 797);
+        const int messageBox = indexOfPiece(calls, 0, 793, 267, 941);
+        int playerBar = -1, dialogBox = -1, veil = -1, fade = -1;
+        for (int i = 0; i < static_cast<int>(calls.size()); ++i) {
+            const KitCall& c = calls[i];
+            if (c.op == "DrawRegionTransformed" && c.args[0] == 380 && c.args[1] == 792 && i > monsterBar) playerBar = i;
+            if (c.op == "DrawRegionTransformed" && c.args[0] == 0 && c.args[1] == 793 && i > messageBox) dialogBox = i;
+            if (c.op == "FillBox" && c.args[2] == 1024 && i > messageBox && veil < 0) veil = i;
+            if (c.op == "FillBox" && c.args[2] == 1024) fade = i;
+        }
+        const std::vector<std::pair<const char*, int>> order = {
+            {"view reset", findCall(calls, "SetViewTransform", "")},
+            {"background", findCall(calls, "DrawRegion", "w1bg.png")},
+            {"tiles", findCall(calls, "DrawRegionTransformed", "w1tileset1.png")},
+            {"monster", indexOfPiece(calls, 1, 2, 49, 50)},
+            {"monster's bar", monsterBar},
+            {"player's bar", playerBar},
+            {"front parallax", findLastCall(calls, "DrawRegion", "w1paralax1.png")},
+            {"rail", findCall(calls, "DrawSegment", "sprites.png")},
+            {"HUD", indexOfPiece(calls, 380, 798, 1020, 810)},
+            {"message", messageBox},
+            {"dialog veil", veil},
+            {"dialog box", dialogBox},
+            {"door hint", indexOfPiece(calls, 883, 31, 1024, 56)},
+            {"game-over banner", indexOfPiece(calls, 0, 31, 215, 68)},
+            {"fade", fade},
+            {"present", findCall(calls, "PresentFrame", "")},
+        };
+        for (size_t i = 0; i < order.size(); ++i) {
+            EXPECT_GE(order[i].second, 0) << order[i].first;
+            if (i > 0) {
+                EXPECT_LT(order[i - 1].second, order[i].second) << order[i - 1].first << " before " << order[i].first;
+            }
+        }
+        EXPECT_EQ(order.front().second, 0);
+        EXPECT_EQ(order.back().second, static_cast<int>(calls.size()) - 1);
+        const int back = findCall(calls, "DrawRegion", "w1paralax2.png");
+        if (warp) {
+            EXPECT_EQ(back, -1);
+        } else {
+            EXPECT_GT(back, order[1].second);
+            EXPECT_LT(back, order[2].second);
+        }
+    }
+}
+
+struct NullCase {
+    ScreenState state;
+    const char* missing;
+};
+
+TEST_F(Renderer, AMissingObjectSkipsOnlyItsStepsAndTheFrameIsPresented) {
+    startPlaying(0);
+    const ScreenState states[] = {ScreenState::Title,   ScreenState::LevelMap,      ScreenState::Help,
+                                  ScreenState::Playing, ScreenState::LevelFinished, ScreenState::Paused,
+                                  ScreenState::GameOver};
+    const char* const missing[] = {"background", "sprite sheet", "font", "level", "sprites", "player"};
+    addFont();
+    game->startFadeOut();
+    for (ScreenState state : states) {
+        for (const char* what : missing) {
+            SCOPED_TRACE(testing::Message() << "state " << static_cast<int>(state) << " without the " << what);
+            KGraphic* background = game->background;
+            KGraphic* sheet = game->spriteSheet;
+            Font* font = game->font;
+            Level* level = game->level;
+            SpriteBank* sprites = game->sprites;
+            Player* player = game->player;
+            const std::string name = what;
+            if (name == "background") game->background = nullptr;
+            if (name == "sprite sheet") game->spriteSheet = nullptr;
+            if (name == "font") game->font = nullptr;
+            if (name == "level") game->level = nullptr;
+            if (name == "sprites") game->sprites = nullptr;
+            if (name == "player") game->player = nullptr;
+            game->state = state;
+            const std::vector<KitCall> calls = renderCalls();
+            game->background = background;
+            game->spriteSheet = sheet;
+            game->font = font;
+            game->level = level;
+            game->sprites = sprites;
+            game->player = player;
+            ASSERT_FALSE(calls.empty());
+            EXPECT_EQ(calls.front().op, "SetViewTransform");
+            EXPECT_EQ(calls.back().op, "PresentFrame");
+            if (name == "sprite sheet") {
+                // The actors keep their own sheet; the game's pieces and veils are gone.
+                EXPECT_EQ(indexOfPiece(calls, 380, 798, 1020, 810), -1);
+                EXPECT_EQ(findCall(calls, "FillBox", "sprites.png"), -1);
+            }
+            if (name == "background") {
+                EXPECT_EQ(findCall(calls, "DrawRegion", "w1bg.png"), -1);
+            }
+        }
     }
 }
 
