@@ -12,6 +12,7 @@
 #include "support/level_fixture.h"
 #include "world/geometry.h"
 #include "world/level.h"
+#include "world/random.h"
 #include "world/sprite_bank.h"
 #include "world/sprite_kind.h"
 
@@ -215,6 +216,27 @@ TEST_F(Shots, SolidTilesStopShotsAndRocketsBreakTheCommonJars) {
     }
 }
 
+TEST_F(Shots, EachDebrisPieceDrawsItsRiseJustBeforeItIsMade) {
+    build(kOpenFloor);
+    setCell(10, 2, JarKind::JarStd);
+    shoot(SpriteKind::RocketShot, 490.5f, 110.0f, 0.7f, 0.0f);
+    // The spark's strip draws its first frame, then every piece its rise
+    // and its own strip's first frame.
+    resetGameRand();
+    std::vector<int> draws;
+    for (int i = 0; i < 6; ++i) draws.push_back(gameRand());
+    resetGameRand();
+    update();
+    const std::vector<Actor*> debris = actorsOf(SpriteKind::JarDebris);
+    ASSERT_EQ(debris.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const int rise = draws[1 + 2 * i];
+        EXPECT_EQ(debris[i]->velocity->y,
+                  static_cast<float>(static_cast<double>(-0.1f) - (rise % 60) / 100.0))
+            << "piece " << i;
+    }
+}
+
 TEST_F(Shots, AShotWhoseCentreIsOffTheMapHitsNoTile) {
     Actor* shot = shoot(SpriteKind::RocketShot, -100.0f, -100.0f, -0.7f, 0.0f);
     EXPECT_TRUE(update().empty());
@@ -320,6 +342,25 @@ TEST_F(Shots, PastItsAgeOnlyTheGunShotStillStrikesItsTile) {
         EXPECT_EQ(shot->velocity->x, c.sparks ? 0.0f : 0.7f);
         EXPECT_EQ(cellAt(10, 2), c.tile);
         EXPECT_TRUE(actorsOf(SpriteKind::JarDebris).empty());
+    }
+}
+
+TEST_F(Shots, ABiggerGunShotHitsThroughBothGrownBoxes) {
+    // The monster's box spans x 304 to 344; the shot's 16 x 15 box at x 362
+    // misses it, but grown by the shot's 1.8 both boxes meet (356 <= 360).
+    struct ScaleCase {
+        float scale;
+        bool hits;
+    } cases[] = {{1.0f, false}, {1.8f, true}};
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(c.scale);
+        build(kOpenFloor);
+        Actor* monster = spawnMonster(300.0f, 100.0f);
+        Actor* shot = shoot(SpriteKind::GunShot, 362.0f, 110.0f, -0.7f, 0.0f);
+        shot->scale = c.scale;
+        update();
+        EXPECT_EQ(shot->expired, c.hits);
+        EXPECT_FLOAT_EQ(monster->hp, c.hits ? 2.75f : 3.0f);
     }
 }
 
