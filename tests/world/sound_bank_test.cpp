@@ -2,7 +2,9 @@
 // by sample index.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -45,6 +47,42 @@ TEST_F(SoundBankTest, EverySlotGetsItsSampleIndexInOrder) {
     }
     EXPECT_STREQ(soundSlotFiles[SoundSlot::scorpionKilled - 1], "scorpion-killed.ogg");
     EXPECT_STREQ(soundSlotFiles[SoundSlot::grizzlyAbeille - 1], "grizzly_abeille.ogg");
+}
+
+TEST_F(SoundBankTest, LoadsEachFileOnceInSlotOrderWithOneVoiceAndFullVolume) {
+    writeSamples("poc.ogg");
+    headless::clearCalls();
+    headless::recordCalls(true);
+    testing::internal::CaptureStdout();
+    SoundBank bank;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // no line, not even for the missing file
+    headless::recordCalls(false);
+    std::vector<std::string> loaded;
+    for (const auto& call : headless::calls()) {
+        if (call.op != "LoadFile") continue;
+        EXPECT_EQ(call.args, (std::vector<double>{100, 0, 1})) << call.picture;
+        loaded.push_back(call.picture);
+    }
+    EXPECT_EQ(loaded, std::vector<std::string>(std::begin(soundSlotFiles), std::end(soundSlotFiles)));
+}
+
+TEST_F(SoundBankTest, TheVolumeIsSetToFullBeforeEveryPlay) {
+    writeSamples();
+    SoundBank bank;
+    headless::clearCalls();
+    headless::recordCalls(true);
+    bank.play(bank.indexOf(SoundSlot::rail));
+    bank.play(bank.indexOf(SoundSlot::rail));
+    headless::recordCalls(false);
+    std::vector<std::string> ops;
+    for (const auto& call : headless::calls()) {
+        ops.push_back(call.op);
+        if (call.op == "ApplyVolume") {
+            EXPECT_EQ(call.args, std::vector<double>{100});
+        }
+        EXPECT_EQ(call.picture, "rail.ogg");
+    }
+    EXPECT_EQ(ops, (std::vector<std::string>{"ApplyVolume", "Play", "ApplyVolume", "Play"}));
 }
 
 TEST_F(SoundBankTest, AMissingFileStaysSilentWithoutMovingTheOthers) {
