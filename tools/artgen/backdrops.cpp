@@ -68,27 +68,87 @@ Image drawDayBackground() {
   return img;
 }
 
+// Dusk: a deep violet sky warming to orange at the horizon, stars, a big
+// rising moon in its glow, thin clouds lit pink from below, three ranges of
+// hills fading into the haze, each rimmed by the last light, and pine
+// silhouettes on the nearest one.
 Image drawDuskBackground() {
   Image img(W, 768);
   for (int y = 0; y < 768; ++y)
-    for (int x = 0; x < W; ++x) img.at(x, y) = skyGradient(y, rgb(0x1c1848), rgb(pal::kPurple), rgb(pal::kOrange), 768);
-  // Stars in the upper sky.
-  for (int i = 0; i < 160; ++i) {
-    float x = hashUnit(i, 0, 91) * W, y = hashUnit(i, 1, 91) * 380;
-    float r = 0.6f + hashUnit(i, 2, 91) * 1.1f;
-    paint(img, shape::circle(x, y, r), rgb(pal::kWhite, 0.5f + hashUnit(i, 3, 91) * 0.5f));
-  }
-  // A big low moon.
-  paint(img, shape::circle(760, 420, 120), rgb(pal::kPinkLight, 0.12f));
-  paint(img, shape::circle(760, 420, 80), rgb(pal::kGoldLight, 0.9f));
-  paint(img, shape::circle(735, 400, 14), rgb(pal::kGold, 0.5f));
-  paint(img, shape::circle(790, 450, 9), rgb(pal::kGold, 0.5f));
-  // Two ranges of dark hills.
-  for (int layer = 0; layer < 2; ++layer) {
-    Color c = layer == 0 ? rgb(0x4a2a6a) : rgb(0x2a1840);
     for (int x = 0; x < W; ++x) {
-      float top = ridge(x, 560 + layer * 90, 60 - layer * 15, 7 + layer);
-      for (int y = static_cast<int>(top); y < 768; ++y) img.blend(x, y, c, std::clamp(y - top + 1, 0.0f, 1.0f));
+      Color c = skyGradient(y, rgb(0x161440), rgb(0x6a44b8), rgb(0xf08a4a), 700);
+      img.at(x, y) = scale(c, 1.0f - bayer(x, y) * 0.015f);
+    }
+  // Stars in the upper sky, a few of them with a glint.
+  for (int i = 0; i < 170; ++i) {
+    float x = hashUnit(i, 0, 91) * W, y = hashUnit(i, 1, 91) * 400;
+    float r = 0.6f + hashUnit(i, 2, 91) * 1.0f;
+    float a = (0.45f + hashUnit(i, 3, 91) * 0.55f) * (1.0f - y / 520.0f);
+    paint(img, shape::circle(x, y, r), rgb(pal::kWhite, a));
+    if (i % 17 == 0) {
+      paint(img, shape::capsule(x - 5, y, x + 5, y, 0.45f), rgb(pal::kWhite, a * 0.8f));
+      paint(img, shape::capsule(x, y - 5, x, y + 5, 0.45f), rgb(pal::kWhite, a * 0.8f));
+    }
+  }
+  // The moon: a soft glow, a lit disc and faint seas.
+  for (int y = 240; y < 600; ++y)
+    for (int x = 580; x < 940; ++x) {
+      float d = std::hypot(x + 0.5f - 760, y + 0.5f - 420) / 180.0f;
+      if (d < 1) img.blend(x, y, rgb(0xffd8c8, 0.28f * (1 - d) * (1 - d)));
+    }
+  Look moon = look(0xfff0b0, 0xe8b870, pal::kWhite, 0xd89c6a, 0.0f);
+  moon.depth = 40;
+  paintLit(img, shape::circle(760, 420, 78), moon);
+  // Faint seas: soft blotches of noise inside the disc.
+  for (int y = 342; y < 498; ++y)
+    for (int x = 682; x < 838; ++x) {
+      float d = std::hypot(x + 0.5f - 760, y + 0.5f - 420);
+      if (d > 74) continue;
+      float n = fractalNoise(x, y, 22, 3, 17);
+      if (n > 0.58f) img.blend(x, y, rgb(0xd8a868), std::min(0.28f, (n - 0.58f) * 2.5f));
+    }
+  // Long thin clouds lit from below by the sunset, soft at their edges.
+  for (int i = 0; i < 6; ++i) {
+    float cx = hashUnit(i, 0, 61) * W, cy = 290 + hashUnit(i, 1, 61) * 190, len = 120 + hashUnit(i, 2, 61) * 160;
+    float thick = 5 + hashUnit(i, 3, 61) * 4;
+    for (int y = static_cast<int>(cy - thick * 3); y < cy + thick * 2; ++y)
+      for (int xi = static_cast<int>(cx - len); xi < cx + len; ++xi) {
+        float u = (xi + 0.5f - cx) / len;
+        // A few lumps along the top, tapering at both ends.
+        float topEdge = cy - thick * (1.0f + 0.8f * std::sin(u * 9 + i) * std::sin(u * 4 + i * 2)) * (1 - u * u);
+        float bottomEdge = cy + thick * 0.6f * (1 - u * u);
+        float cov = std::clamp(std::min(y + 0.5f - topEdge, bottomEdge - y - 0.5f) / 2.5f, 0.0f, 1.0f);
+        if (cov <= 0) continue;
+        float t = (y - topEdge) / std::max(1.0f, bottomEdge - topEdge);
+        Color c = mix(rgb(0x7a58b4), rgb(0xffa88e), t * t);
+        img.blend(((xi % W) + W) % W, y, withAlpha(c, 0.8f), cov);
+      }
+  }
+  // Hills: far ones pale in the haze, near ones dark, each lit along its top.
+  const uint32_t fill[3] = {0x7a52a0, 0x4a2a6a, 0x2a1840};
+  const uint32_t rim[3] = {0xc888b8, 0x9a5a8c, 0x6a3a66};
+  for (int layer = 0; layer < 3; ++layer) {
+    for (int x = 0; x < W; ++x) {
+      float top = ridge(x, 520 + layer * 70, 70 - layer * 18, 6 + layer);
+      for (int y = static_cast<int>(top); y < 768; ++y) {
+        float depth = y - top;
+        Color c = depth < 3 ? rgb(rim[layer]) : mix(rgb(rim[layer]), rgb(fill[layer]), std::min(1.0f, depth / 14.0f));
+        c = mix(c, rgb(0x1a1030), std::clamp(depth / 400.0f, 0.0f, 0.5f));
+        img.blend(x, y, c, std::clamp(top + 1 - y + 1, 0.0f, 1.0f) > 0 ? std::clamp(y - top + 1, 0.0f, 1.0f) : 1.0f);
+      }
+    }
+  }
+  // Pine silhouettes along the nearest ridge.
+  for (int i = 0; i < 26; ++i) {
+    float x = (i + hashUnit(i, 0, 44) * 0.8f) * W / 26.0f;
+    float top = ridge(x, 520 + 2 * 70, 70 - 2 * 18, 8);
+    float h = 26 + hashUnit(i, 1, 44) * 30;
+    for (float off : {0.0f, -static_cast<float>(W), static_cast<float>(W)}) {
+      for (int tier = 0; tier < 3; ++tier) {
+        float ty = top + 6 - h * (0.35f + tier * 0.3f), w = h * (0.34f - tier * 0.08f);
+        paint(img, shape::triangle({x + off - w, ty + h * 0.38f}, {x + off, ty}, {x + off + w, ty + h * 0.38f}), rgb(0x1e1234));
+      }
+      paint(img, shape::rect(x + off - 1.5f, top - 8, x + off + 1.5f, top + 6), rgb(0x1e1234));
     }
   }
   return img;
