@@ -124,11 +124,12 @@ void Player::update(float dt, uint32_t inputBits) {
         jump(0.0f);
         if (velocity.y < 0.0f) velocity.y -= kHeldJumpLift;
         // Space alone keeps the last command, a climb only while the player
-        // is still on the rope: the kick off the rope then comes in the frame
+        // is still on a rope: the kick off the rope then comes in the frame
         // that leaves it and in the first frame in the air, as after a climb
         // past the top, and a climb kept any longer would kick again in every
         // frame while Space is held and carry the player up without end.
-        if (!acted && moveCommand == MoveCommand::Up && state != MoveState::OnVerticalRope) {
+        if (!acted && moveCommand == MoveCommand::Up && state != MoveState::OnVerticalRope &&
+            state != MoveState::OnHorizontalRope) {
             moveCommand = MoveCommand::None;
         }
     } else if (!acted) {

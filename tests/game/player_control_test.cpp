@@ -247,21 +247,35 @@ TEST_F(PlayerControl, VerticalRopeClimbKickAndJump) {
 
 TEST_F(PlayerControl, SpaceHeldAfterClimbingDoesNotFly) {
     // Space alone keeps the last command; a kept Up would repeat the kick off
-    // the rope's top in every frame and carry the player up without end.
-    build(kVerticalRope);
-    steps(60, 0);
-    steps(30, InputBit::Right);
-    steps(20, InputBit::Up);
-    ASSERT_EQ(hero->profile.state, MoveState::OnVerticalRope);
-    float highest = bottom();
-    for (int i = 0; i < 400; ++i) {
-        step(InputBit::Space);
-        highest = std::min(highest, bottom());
+    // the rope's top in every frame and carry the player up without end. The
+    // climb ends on the rope's top cell, or on a horizontal rope hung over it.
+    std::vector<std::string> ropeUnderABar = kVerticalRope;
+    ropeUnderABar[3] = "rrrrrrrrrr";  // a horizontal rope over the rope's top
+    struct Case {
+        const char* name;
+        const std::vector<std::string>* map;
+        int climbFrames;  // Up held: partway up, or up to the bar
+    };
+    const Case cases[] = {{"free rope top", &kVerticalRope, 20}, {"rope under a bar", &ropeUnderABar, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build(*c.map);
+        steps(60, 0);
+        steps(30, InputBit::Right);
+        steps(c.climbFrames, InputBit::Up);
+        ASSERT_TRUE(hero->profile.state == MoveState::OnVerticalRope ||
+                    hero->profile.state == MoveState::OnHorizontalRope);
+        ASSERT_EQ(player->moveCommand, MoveCommand::Up);
+        float highest = bottom();
+        for (int i = 0; i < 400; ++i) {
+            step(InputBit::Space);
+            highest = std::min(highest, bottom());
+        }
+        // Jumps from the rope, the two kicks of the first one included, keep
+        // the box's bottom below two tiles over the rope's top cell (row 3;
+        // it reaches about 60 and 69 there).
+        EXPECT_GT(highest, 48 * 3 - 96.0f);
     }
-    // Jumps from the rope, the two kicks of the first one included, keep
-    // the box's bottom below two tiles over the rope's top cell (it reaches
-    // about 60 there).
-    EXPECT_GT(highest, 48 * 3 - 96.0f);
 }
 
 TEST_F(PlayerControl, HorizontalRopeHangMoveJumpAndLetGo) {
@@ -570,40 +584,45 @@ TEST_F(PlayerControl, ClimbingPastTheRopeTop) {
 
 TEST_F(PlayerControl, SpaceAloneAfterClimbingKeepsTheClimbUntilOffTheRope) {
     // Space alone keeps the last command, the climb too, for as long as the
-    // player is on the rope: the jump off it is kicked in the frame that
-    // leaves the rope and in the first frame in the air, as a climb past the
-    // top is; after that the climb is over and no kick follows.
+    // player is on a rope (the climb may end on a horizontal rope hung over
+    // the vertical one): the jump off it is kicked in the frame that leaves
+    // the rope and in the first frame in the air, as a climb past the top
+    // is; after that the climb is over and no kick follows.
     struct Frame {
-        MoveState state, pending;
+        bool onRope;      // the state is the rope's, else Airborne
+        bool leaving;     // pending Airborne, else the rope's state
         float vyBefore, vyAfter;
         int32_t command;  // after the frame
         bool kicked;      // "sortie de corde V" logged
     };
     const Frame frames[] = {
-        {MoveState::OnVerticalRope, MoveState::OnVerticalRope, 0.0f, -0.765f, MoveCommand::Up, false},
-        {MoveState::OnVerticalRope, MoveState::Airborne, -0.612f, -0.765f, MoveCommand::Up, true},
-        {MoveState::Airborne, MoveState::Airborne, -0.5851f, -0.765f, MoveCommand::None, true},
-        {MoveState::Airborne, MoveState::Airborne, -0.5851f, -0.6001f, MoveCommand::None, false},
+        {true, false, 0.0f, -0.765f, MoveCommand::Up, false},
+        {true, true, -0.612f, -0.765f, MoveCommand::Up, true},
+        {false, true, -0.5851f, -0.765f, MoveCommand::None, true},
+        {false, true, -0.5851f, -0.6001f, MoveCommand::None, false},
     };
     build(kField);
-    player->facing = Facing::Right;
-    player->moveCommand = MoveCommand::Up;  // climbed in the last frame
-    for (size_t i = 0; i < sizeof frames / sizeof frames[0]; ++i) {
-        const Frame& f = frames[i];
-        SCOPED_TRACE(testing::Message() << "frame " << i);
-        vy() = f.vyBefore;
-        testing::internal::CaptureStdout();
-        control(f.state, f.pending, InputBit::Space);
-        std::fflush(stdout);
-        const std::string log = testing::internal::GetCapturedStdout();
-        EXPECT_FLOAT_EQ(vy(), f.vyAfter);
-        EXPECT_EQ(player->moveCommand, f.command);
-        EXPECT_EQ(log.find("sortie de corde V\n") != std::string::npos, f.kicked);
-        if (i == 0) {
-            // The jump's walking strip, not the still climbing one: the kept
-            // climb skips the idle animations of this frame.
-            EXPECT_EQ(hero->defIndex, player->walkRightDef);
-            EXPECT_FALSE(hero->def->paused);
+    for (MoveState rope : {MoveState::OnVerticalRope, MoveState::OnHorizontalRope}) {
+        player->facing = Facing::Right;
+        player->moveCommand = MoveCommand::Up;  // climbed in the last frame
+        for (size_t i = 0; i < sizeof frames / sizeof frames[0]; ++i) {
+            const Frame& f = frames[i];
+            SCOPED_TRACE(testing::Message() << "rope state " << static_cast<int>(rope) << " frame " << i);
+            vy() = f.vyBefore;
+            testing::internal::CaptureStdout();
+            control(f.onRope ? rope : MoveState::Airborne, f.leaving ? MoveState::Airborne : rope,
+                    InputBit::Space);
+            std::fflush(stdout);
+            const std::string log = testing::internal::GetCapturedStdout();
+            EXPECT_FLOAT_EQ(vy(), f.vyAfter);
+            EXPECT_EQ(player->moveCommand, f.command);
+            EXPECT_EQ(log.find("sortie de corde V\n") != std::string::npos, f.kicked);
+            if (i == 0) {
+                // The jump's walking strip, not the still hanging one: the
+                // kept climb skips the idle animations of this frame.
+                EXPECT_EQ(hero->defIndex, player->walkRightDef);
+                EXPECT_FALSE(hero->def->paused);
+            }
         }
     }
 }
