@@ -92,6 +92,93 @@ TEST_F(Dialogs, MessageCountsDownAndClears) {
     EXPECT_EQ(game->message, nullptr);
 }
 
+TEST_F(Dialogs, WhileGrowingTheVeilBoxAndPointerFollowTheZoomAndTheTextWaits) {
+    addFont();
+    game->openDialog("Do you want to quit game ?", DialogKind::Question);
+    game->pointerX = 442.7f;
+    game->pointerY = 414.2f;
+    game->frameTime = 100;  // zoom 0.6 after the first draw
+    const std::vector<KitCall> calls = callsOf(drawDialog);
+    ASSERT_EQ(calls.size(), 3u);  // veil, box, pointer: no text, no buttons
+    EXPECT_EQ(calls[0].op, "FillBox");
+    EXPECT_NEAR(calls[0].args[7], 0.75 * 0.6, 1e-6);
+    EXPECT_EQ(calls[1].args[0], 0);
+    EXPECT_EQ(calls[1].args[1], 793);
+    EXPECT_EQ(calls[1].args[4], 378);
+    EXPECT_EQ(calls[1].args[5], 310);
+    EXPECT_NEAR(calls[1].args[7], 0.6, 1e-6);
+    EXPECT_NEAR(calls[1].args[8], 0.6, 1e-6);
+    EXPECT_EQ(calls[2].args[0], 361);
+    EXPECT_EQ(calls[2].args[4], 442);
+    EXPECT_EQ(calls[2].args[5], 414);
+    EXPECT_NEAR(calls[2].args[8], 0.6, 1e-6);
+
+    // Steady: the text centred at y 360 at full alpha, then the buttons.
+    game->dialogPhase = 2;
+    game->dialogZoom = 1.0f;
+    int glyphs = 0;
+    for (const KitCall& c : callsOf(drawDialog)) {
+        if (c.picture != "fonte.png") continue;
+        if (glyphs++ == 0) {
+            EXPECT_EQ(c.args[4], 422);
+        }
+        EXPECT_EQ(c.args[5], 360);
+        EXPECT_EQ(c.args[8], 1.0);
+    }
+    EXPECT_EQ(glyphs, 20);  // 26 characters, 6 of them spaces
+}
+
+struct MessageCase {
+    float timer;
+    double alpha;
+};
+
+TEST_F(Dialogs, MessageBoxAndTextFadeOverTheLastSecond) {
+    addFont();
+    const MessageCase cases[] = {{1100, 1.0}, {1000.5f, 1.0}, {1000, 1.0}, {500, 0.5}, {100, 0.1}};
+    game->message = "1 Up Life";
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.timer);
+        game->messageTimer = c.timer;
+        const std::vector<KitCall> calls = callsOf([this] { game->drawMessage(); });
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ((std::vector<double>(calls[0].args.begin(), calls[0].args.begin() + 8)),
+                  (std::vector<double>{0, 793, 267, 941, 378, 310, 0, 1}));
+        EXPECT_NEAR(calls[0].args[8], c.alpha, 1e-6);
+        for (size_t i = 1; i < calls.size(); ++i) {
+            EXPECT_EQ(calls[i].picture, "fonte.png");
+            EXPECT_EQ(calls[i].args[5], 384);
+            EXPECT_NEAR(calls[i].args[8], c.alpha, 1e-6);
+        }
+    }
+    game->message = nullptr;
+    EXPECT_TRUE(callsOf([this] { game->drawMessage(); }).empty());
+}
+
+TEST_F(Dialogs, APercentSignInAMessageOrDialogIsText) {
+    addFont();
+    // Drawn as a format, "%d" would print a number; as text it is one 'd'
+    // after a 6-px gap.
+    game->message = "%d";
+    game->messageTimer = 1100;
+    std::vector<KitCall> glyphs;
+    for (const KitCall& c : callsOf([this] { game->drawMessage(); })) {
+        if (c.picture == "fonte.png") glyphs.push_back(c);
+    }
+    ASSERT_EQ(glyphs.size(), 1u);
+    EXPECT_EQ(glyphs[0].args[0], 1 + 377);  // the 'd' cell
+    EXPECT_EQ(glyphs[0].args[4], (1024 - 13) / 2 + 6);
+
+    game->openDialog("%s%s", DialogKind::Notice);
+    game->dialogPhase = 2;
+    game->dialogZoom = 1.0f;
+    glyphs.clear();
+    for (const KitCall& c : callsOf(drawDialog)) {
+        if (c.picture == "fonte.png") glyphs.push_back(c);
+    }
+    EXPECT_EQ(glyphs.size(), 2u);  // the two 's'
+}
+
 TEST_F(Dialogs, SecondFadeOutOnlyRestartsAFadeFromBlack) {
     game->startFadeOut();
     game->fadeTimer = 120;
