@@ -146,6 +146,29 @@ TEST_F(Jars, ABrokenJarsDebrisFallsThroughTheTiles) {
     EXPECT_EQ(effect->position->y, kJarY + 20);
 }
 
+TEST_F(Jars, EachPieceDrawsItsOwnLaunchJustBeforeItIsMade) {
+    // The sequence runs 41, 18467, 6334, 26500, 19169, 15724, 11478, 29358,
+    // 26962; every new actor's strip takes one draw for its first frame. The
+    // life jar: its life's vy and vx, the life, the bump effect, then each
+    // piece's vy and the piece. The gold jar: the bump effect, then the same.
+    struct Case {
+        int jar;
+        float debrisVy[3];
+    } cases[] = {
+        {JarKind::JarLife, {-0.39f, -0.28f, -0.32f}},
+        {JarKind::JarGold, {-0.57f, -0.5f, -0.14f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jar);
+        withJar(c.jar);
+        strike();
+        pass();
+        const std::vector<Actor*> debris = actorsOf(SpriteKind::JarDebris);
+        ASSERT_EQ(debris.size(), 3u);
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(debris[i]->velocity->y, c.debrisVy[i]) << i;
+    }
+}
+
 TEST_F(Jars, OnlyAJarStruckFromBelowInTheAirCounts) {
     // Standing with the cell recorded, no cell recorded, an ordinary tile.
     withJar(JarKind::JarFruit1);
