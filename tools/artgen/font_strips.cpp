@@ -2,6 +2,7 @@
 // the game's glyph table (12 px high, from x = 1); slot 13 holds the minus.
 // "numbers.png": ten bold digits centred in 27 x 21 cells.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "palette.h"
@@ -68,9 +69,15 @@ Image drawDigitStrip() {
   lk.shadow = rgb(pal::kInk, 0.5f);
   lk.shadowX = 1;
   lk.shadowY = 1;
+  // One baseline for all: the digits sit level in a row of numbers, the
+  // row centred on the cell's middle by the ink of "0".
+  TextMask zero = renderText("0", FontStyle::Bold, 19);
+  int baseline = static_cast<int>(std::lround(10.5f + (zero.baseline - zero.inkTop() - (zero.inkBottom() - zero.inkTop()) / 2.0f)));
   for (int d = 0; d < 10; ++d) {
     Image cell(27, 21);
-    paintTextCentered(cell, std::to_string(d), FontStyle::Bold, 19, 13.5f, 10.5f, lk);
+    TextMask m = renderText(std::to_string(d), FontStyle::Bold, 19);
+    float inkCx = (m.inkLeft() + m.inkRight()) / 2.0f - m.originX;
+    paintText(cell, m, static_cast<int>(std::lround(13.5f - inkCx)), baseline, lk);
     img.draw(cell, 27 * d, 0);
   }
   return img;

@@ -152,10 +152,14 @@ Color stoneAt(float x, float y, int variant) {
   float bx = std::fmod(x + ox + 48, 24.0f), by = std::fmod(y + 48, 16.0f);
   int brick = static_cast<int>(std::floor((x + ox) / 24)) + row * 7;
   float n = wrapNoise(x, y, 8, 21);
-  Color base = mix(rgb(pal::kStone), rgb(pal::kStoneLight), hashUnit(brick & 7, row & 3, 5) * 0.45f + (n - 0.5f) * 0.5f);
-  if (bx < 1.2f || by < 1.2f) return rgb(pal::kStoneDark);  // mortar
-  if (bx < 2.4f || by < 2.4f) return scale(base, 1.12f);    // lit bevel
-  if (bx > 22.0f || by > 14.2f) return scale(base, 0.78f);  // shaded bevel
+  Color base = mix(rgb(pal::kStone), rgb(pal::kStoneLight), hashUnit(brick & 7, row & 3, 5) * 0.5f + (n - 0.5f) * 0.5f);
+  // Some bricks a little warmer, some a little bluer.
+  float hue = hashUnit(brick & 7, row & 3, 6);
+  if (hue < 0.3f) base = mix(base, rgb(0xb4a49c), 0.35f);
+  else if (hue > 0.75f) base = mix(base, rgb(0x8088b4), 0.3f);
+  if (bx < 1.2f || by < 1.2f) return rgb(0x463f5c);         // mortar
+  if (bx < 2.4f || by < 2.4f) return scale(base, 1.16f);    // lit bevel
+  if (bx > 22.0f || by > 14.2f) return scale(base, 0.74f);  // shaded bevel
   if (variant == 1) {
     // A crack across the fill.
     float cx = 14 + std::sin(y * 0.4f) * 3 + y * 0.3f;
