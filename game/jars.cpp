@@ -50,13 +50,13 @@ constexpr float kBlastRadius = 600.0f;
 constexpr float kBlastDamage = 1000.0f;
 const float kDebrisDrift[3] = {-0.05f, 0.05f, 0.0f};
 
-// base - (rand() % 60) / 100, in double and stored as a float: the upward
+// base - (gameRand() % 60) / 100, in double and stored as a float: the upward
 // launch of whatever leaves a jar.
 float launchUp(float base) {
     return static_cast<float>(static_cast<double>(base) - (gameRand() % 60) / 100.0);
 }
 
-// (rand() % 10) / 100 - 0.05: the sideways drift, -0.05 to 0.04.
+// (gameRand() % 10) / 100 - 0.05: the sideways drift, -0.05 to 0.04.
 float launchSideways() {
     return static_cast<float>((gameRand() % 10) / 100.0 - static_cast<double>(0.05f));
 }
