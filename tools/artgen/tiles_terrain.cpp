@@ -19,10 +19,13 @@ float wrapNoise(float x, float y, float cell, int seed) { return fractalNoise(x,
 
 // Earth colour at a cell position: warm brown with darker veins and pebbles.
 Color earthAt(float x, float y, int variant) {
+  // Soft clods of lighter earth and small dark specks rather than a few big
+  // marks, so that the repeat from cell to cell does not catch the eye.
   float n = wrapNoise(x, y, 12, 5);
-  float v = wrapNoise(x * 1.3f + 7, y, 6, 9);
-  Color c = mix(rgb(pal::kEarth), rgb(pal::kEarthLight), std::clamp((n - 0.45f) * 2.2f, 0.0f, 1.0f) * 0.55f);
-  if (v < 0.32f + bayer(static_cast<int>(x), static_cast<int>(y)) * 0.08f) c = rgb(pal::kEarthDark);
+  float v = fractalNoise(x, y, 4, 2, 9, S, S);
+  Color c = mix(rgb(pal::kEarth), rgb(pal::kEarthLight), std::clamp((n - 0.45f) * 2.2f, 0.0f, 1.0f) * 0.5f);
+  if (v < 0.26f + bayer(static_cast<int>(x), static_cast<int>(y)) * 0.07f) c = mix(c, rgb(pal::kEarthDark), 0.85f);
+  else if (v > 0.78f) c = mix(c, rgb(pal::kEarthLight), 0.35f);
   // Pebbles: a few per cell, kept inside the cell.
   int count = variant == 1 ? 6 : 3;
   for (int i = 0; i < count; ++i) {
