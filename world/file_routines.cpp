@@ -38,23 +38,6 @@ bool writeAll(int fd, const char* bytes, size_t size) {
     return true;
 }
 
-// The folder part of a path ("." when it has none).
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-// Flushes a folder's entries, so that a rename in it survives a power cut.
-// Best effort: some file systems cannot flush a folder.
-void flushFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
-
 }  // namespace
 
 char* readWholeFile(int fd) {
@@ -96,7 +79,11 @@ bool writeTemporaryFile(const std::string& path, const char* text) {
     const std::string temporary = temporaryFileFor(path);
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    const bool written = writeAll(fd, text, strlen(text)) && fsync(fd) == 0;
+    // No forced flush to disk: the game saves in the middle of play (every
+    // coin counted), and a flush can stall a frame for tens of milliseconds
+    // on a slow disk, long enough for a falling player to pass through a
+    // floor. The rename below still replaces the file whole.
+    const bool written = writeAll(fd, text, strlen(text));
     const bool closed = close(fd) == 0;
     if (written && closed) return true;
     unlink(temporary.c_str());
@@ -109,7 +96,6 @@ bool commitTemporaryFile(const std::string& path) {
         unlink(temporary.c_str());
         return false;
     }
-    flushFolder(folderOf(path));
     return true;
 }
 
