@@ -177,6 +177,32 @@ TEST(Pictures, DigitCellsHoldInk) {
   for (int d = 0; d < 10; ++d) EXPECT_GT(opaqueCount(p, 27 * d, 0, 27 * d + 27, 21), 0) << "digit " << d;
 }
 
+// The lowest row of a cell with firm ink (outline or fill), -1 for none.
+int lowestInkRow(const Picture& p, int x1, int y1, int x2, int y2) {
+  for (int y = y2 - 1; y >= y1; --y)
+    for (int x = x1; x < x2; ++x)
+      if (p.alpha(x, y) >= 200) return y;
+  return -1;
+}
+
+// Numbers are read as a row: every digit stands on the same baseline.
+TEST(Pictures, DigitsStandOnOneBaseline) {
+  const Picture& p = picture("numbers.png");
+  ASSERT_GE(p.width, 270);
+  const int zero = lowestInkRow(p, 0, 0, 27, 21);
+  ASSERT_GE(zero, 0);
+  for (int d = 1; d < 10; ++d) EXPECT_EQ(lowestInkRow(p, 27 * d, 0, 27 * d + 27, 21), zero) << "digit " << d;
+}
+
+// The game centres the pointer on what it selects (a dialog button's label,
+// a map node, a shop badge), so its middle must let that show through.
+TEST(Pictures, PointerIsOpenInTheMiddle) {
+  const Picture& p = picture("sprites.png");
+  ASSERT_GT(p.width, 0);
+  const int cx = 361 + 23 / 2, cy = 44 + 21 / 2;
+  EXPECT_EQ(opaqueCount(p, cx - 4, cy - 4, cx + 5, cy + 5), 0);
+}
+
 int tileAlpha(int id, int x, int y) {
   const Picture& p = picture(id < 130 ? "w1tileset1.png" : "w1tileset2.png");
   int index = id < 130 ? id : id - 130;
