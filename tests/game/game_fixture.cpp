@@ -41,6 +41,7 @@ void GameTest::TearDown() {
         delete game->sprites;
         delete game->levelHolder;
         for (KGraphic*& picture : game->levelPictures) delete picture;
+        for (RailSlot& rail : game->rails) rail.release();
         delete game->spriteSheet;
         delete game->font;
         delete game->sounds;
