@@ -126,6 +126,27 @@ TEST_F(Dialogs, WhileGrowingTheVeilBoxAndPointerFollowTheZoomAndTheTextWaits) {
         EXPECT_EQ(c.args[8], 1.0);
     }
     EXPECT_EQ(glyphs, 20);  // 26 characters, 6 of them spaces
+
+    // The buttons where they stand, after the text, at the box's zoom.
+    struct Button {
+        DialogKind kind;
+        double y1, dx;
+    };
+    const Button buttons[] = {
+        {DialogKind::Question, 819, 395}, {DialogKind::Question, 793, 518}, {DialogKind::Notice, 845, 458}};
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(b.y1);
+        game->dialogKind = b.kind;
+        const std::vector<KitCall> calls = callsOf(drawDialog);
+        int found = 0;
+        for (const KitCall& c : calls) {
+            if (c.picture != "sprites.png" || c.args[0] != 269 || c.args[1] != b.y1) continue;
+            ++found;
+            EXPECT_EQ((std::vector<double>(c.args.begin() + 2, c.args.begin() + 9)),
+                      (std::vector<double>{379, b.y1 + 25, b.dx, 415, 0, 1, 1}));
+        }
+        EXPECT_EQ(found, 1);
+    }
 }
 
 struct MessageCase {
