@@ -60,8 +60,9 @@ Image scorpion(int k, int dir) {
   for (int i = 0; i < 4; ++i) {
     float x = 17 + i * 5.5f;
     float swing = std::sin(phase + i * kPi / 2) * 2.0f;
-    paint(img, f(shape::capsule(x, 23, x - 2 + swing, 28, 1.1f)), rgb(pal::kInk));
-    paint(img, f(shape::capsule(x, 23, x - 2 + swing, 27.5f, 0.5f)), rgb(pal::kOrangeDark));
+    float lift = std::max(0.0f, std::cos(phase + i * kPi / 2)) * 1.2f;
+    paint(img, f(shape::capsule(x, 22, x - 2.5f + swing, 28 - lift, 1.5f)), rgb(pal::kInk));
+    paint(img, f(shape::capsule(x, 22, x - 2.5f + swing, 27.6f - lift, 0.75f)), rgb(pal::kOrangeDark));
   }
   // Tail: a chain of beads arching up and forward.
   float sway = std::sin(phase) * 1.2f;
@@ -88,8 +89,13 @@ Image scorpion(int k, int dir) {
     Shape cut = f(shape::triangle({0.5f, y - 2.2f - pinch}, {5.0f, y - 1.3f}, {0.5f, y + 0.6f + pinch}));
     img.mask([&](int x, int yy) { return cut(x + 0.5f, yy + 0.5f) > 0.3f; });
   }
-  eye(img, f, 15.5f, 14.5f, 1.9f);
-  eye(img, f, 19.5f, 14.0f, 1.8f);
+  // Eyes on short stalks above the head, under a cross brow.
+  for (const Vec2& e : {Vec2{15.0f, 10.5f}, Vec2{20.5f, 10.0f}})
+    paint(img, f(shape::capsule(e.x + 0.5f, e.y + 1, e.x + 1.5f, 15.5f, 1.1f)), rgb(pal::kRedDark));
+  eye(img, f, 15.0f, 10.5f, 2.5f);
+  eye(img, f, 20.5f, 10.0f, 2.4f);
+  paint(img, f(shape::capsule(12.5f, 7.0f, 17.5f, 8.6f, 0.7f)), rgb(pal::kInk));
+  paint(img, f(shape::capsule(18.5f, 8.2f, 23.0f, 6.8f, 0.7f)), rgb(pal::kInk));
   return img;
 }
 
