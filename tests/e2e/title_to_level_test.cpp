@@ -4,6 +4,8 @@
 // pause. A frame of each screen is saved as PNG in a scratch folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,7 +25,8 @@ protected:
     void SetUp() override {
         headless::enable();
         headless::reset();
-        headless::setProgramFolder("");  // the real program folder, for reading
+        playFolder = makePlayFolder();
+        headless::setProgramFolder(playFolder.string());
         frameFolder = fs::temp_directory_path() / "pelmox-e2e-frames";
         fs::create_directories(frameFolder);
         game = new Game();
@@ -59,6 +62,27 @@ protected:
         std::printf("frame saved: %s\n", path.c_str());
     }
 
+    void TearDown() override {
+        headless::setProgramFolder("");
+        fs::remove_all(playFolder);
+    }
+
+    // A program folder of its own whose data files are links to the real
+    // ones: the game reads the generated pictures and sounds, and a progress
+    // file it writes never touches the player's.
+    static fs::path makePlayFolder() {
+        const fs::path real = fs::path(KSystem::PathInProgramFolder("")).parent_path();
+        const fs::path folder = fs::temp_directory_path() / ("pelmox-e2e-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& entry : fs::directory_iterator(real)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext == ".png" || ext == ".ogg") fs::create_symlink(entry.path(), folder / entry.path().filename());
+        }
+        return folder;
+    }
+
+    fs::path playFolder;
     fs::path frameFolder;
     Game* game = nullptr;  // left to the end of the process, as in the game
 };
