@@ -1,6 +1,7 @@
 // The full-screen pictures drawn over the backdrops: the title overlay with
 // the logo, the help page and the credits; and the debug symbols of the
 // tile properties.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,13 +14,14 @@
 
 // One letter of the logo: a dark outer outline and a cream inner one round
 // a warm gradient, a glossy band across its upper half and a drop shadow.
-void logoLetter(Image& img, const TextMask& m, int x, int baseline) {
-  TextLook outer = heading(pal::kGoldLight, pal::kOrange, 8.0f);
-  outer.shadowX = 4;
-  outer.shadowY = 10;
+void logoLetter(Image& img, const TextMask& m, int x, int baseline, float size = 150) {
+  float k = size / 150;
+  TextLook outer = heading(pal::kGoldLight, pal::kOrange, 8.0f * k);
+  outer.shadowX = static_cast<int>(std::lround(4 * k));
+  outer.shadowY = static_cast<int>(std::lround(10 * k));
   outer.shadow = rgb(pal::kInk, 0.45f);
   paintText(img, m, x, baseline, outer);
-  TextLook inner = heading(pal::kGold, 0xe8501a, 3.5f);
+  TextLook inner = heading(pal::kGold, 0xe8501a, 3.5f * k);
   inner.line = rgb(pal::kCream);
   inner.shadow = rgb(0, 0);
   paintText(img, m, x, baseline, inner);
@@ -32,7 +34,8 @@ void logoLetter(Image& img, const TextMask& m, int x, int baseline) {
     float a = t < 0.06f ? 0.0f : 0.32f;
     for (int mx = 0; mx < m.width; ++mx) {
       // Only well inside the letter, so that the gloss keeps off the rims.
-      float c = m.at(mx, my) * m.at(mx, my + 4) * m.at(mx - 3, my) * m.at(mx + 3, my);
+      int e = std::max(1, static_cast<int>(std::lround(3 * k)));
+      float c = m.at(mx, my) * m.at(mx, my + e + 1) * m.at(mx - e, my) * m.at(mx + e, my);
       if (c > 0) img.blend(ox + mx, oy + my, rgb(pal::kWhite), a * c);
     }
   }
@@ -132,7 +135,25 @@ Image drawHelpPage() {
 Image drawCreditsPage() {
   Image img(1024, 768);
   board(img, 162, 90, 862, 690, 0.92f);
-  paintTextCentered(img, "PELMOX", FontStyle::Bold, 80, 512, 170, heading(pal::kGoldLight, pal::kOrange, 4));
+  {
+    // The logo's lettering, smaller.
+    TextMask logo = renderText("PELMOX", FontStyle::Bold, 84);
+    float inkCx = (logo.inkLeft() + logo.inkRight()) / 2.0f - logo.originX;
+    float inkCy = (logo.inkTop() + logo.inkBottom()) / 2.0f - logo.baseline;
+    logoLetter(img, logo, static_cast<int>(std::lround(512 - inkCx)), static_cast<int>(std::lround(168 - inkCy)), 84);
+  }
+  // Gold stars twinkling round the board.
+  const Vec2 stars[] = {{120, 70}, {930, 120}, {95, 420}, {945, 380}, {140, 720}, {900, 715}, {520, 40}, {250, 740}};
+  for (int i = 0; i < 8; ++i) {
+    std::vector<Vec2> star;
+    float r = 9 + hashUnit(i, 0, 12) * 8;
+    for (int j = 0; j < 10; ++j) {
+      float a = -kPi / 2 + j * kPi / 5 + hashUnit(i, 1, 12) * 0.4f;
+      float rr = j % 2 ? r * 0.42f : r;
+      star.push_back({stars[i].x + std::cos(a) * rr, stars[i].y + std::sin(a) * rr});
+    }
+    paintLit(img, shape::polygon(star), look(pal::kGoldLight, pal::kGold, pal::kWhite, pal::kInk, 1.3f));
+  }
   paintTextCentered(img, "You made it through all ten levels!", FontStyle::Bold, 28, 512, 270, body(pal::kGoldLight));
   const char* lines[] = {"Game, levels and code: the PELMOX team",
                          "Pictures drawn by our own picture generator",
@@ -140,7 +161,9 @@ Image drawCreditsPage() {
                          "Lettering: the DejaVu fonts"};
   int y = 350;
   for (const char* l : lines) {
-    paintTextCentered(img, l, FontStyle::Bold, 22, 512, y, body());
+    float size = 22;
+    while (size > 14 && renderText(l, FontStyle::Bold, size).advance > 620) size -= 0.5f;
+    paintTextCentered(img, l, FontStyle::Bold, size, 512, y, body());
     y += 55;
   }
   paintTextCentered(img, "Thanks for playing!", FontStyle::Bold, 36, 512, 610, heading(pal::kSkyLight, pal::kSky, 2.5f));
