@@ -34,6 +34,7 @@ struct Pose {
   int mouth = 0;        // 0 smile, 1 open, 2 set
   float crouch = 0;     // 0 standing .. 1 crouched (legs folded, body lowered)
   float scarf = 0;      // flutter of the neckerchief's tail, -1 .. 1
+  bool armUnderHead = false;  // the front arm tucked in under the chin (crouch)
   float quiff = 0;      // bounce of the hair tuft
 };
 
@@ -243,8 +244,9 @@ void drawHero(Image& img, const Pose& p, int dir, bool backView = false) {
   leg(img, f, hipB, footB, p.crouch, false);
   torso(img, f, bodyC, p.crouch * 1.5f, p.scarf, false);
   leg(img, f, hipF, footF, p.crouch, true);
+  if (p.frontArm && p.armUnderHead) arm(img, f, shoulderF, handF, p.frontElbow, true);
   headFront(img, f, p, headC);
-  if (p.frontArm) arm(img, f, shoulderF, handF, p.frontElbow, true);
+  if (p.frontArm && !p.armUnderHead) arm(img, f, shoulderF, handF, p.frontElbow, true);
 }
 
 Image heroFrame(const Pose& p, int dir, int h = 60, float shiftY = 0, bool backView = false) {
@@ -425,7 +427,9 @@ void drawPlayerSprites(Image& sheetImg) {
     p.backHand = {4.0f, 6.5f};
     p.frontElbow = 1.0f;
     p.headTilt = 1.5f;
-    p.headDrop = 6.0f;
+    p.headDrop = 8.0f;
+    p.quiff = -1.5f;  // the tuft flattened so that it stays inside the piece
+    p.armUnderHead = true;
     p.mouth = 2;
     p.scarf = -0.5f;
     Image r(60, 33), l(60, 33);
