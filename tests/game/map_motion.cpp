@@ -13,7 +13,12 @@ namespace {
 
 constexpr int kMaxFrames = 2400;
 
-int cellOf(float px) { return static_cast<int>(std::floor(px / 48.0f)); }
+// The cell of a pixel coordinate (rounding down, also left of and above the
+// map).
+inline int cellOf(float px) {
+    int cell = static_cast<int>(px * (1.0f / 48.0f));
+    return px < 0.0f && 48.0f * cell != px ? cell - 1 : cell;
+}
 
 // More than one pixel of overlap on an axis, as the engine's edge tests want.
 bool spans(float a, float aLength, float cell) { return a < cell + 47.0f && a + aLength - 1.0f > cell; }
@@ -24,15 +29,25 @@ bool rectsTouch(const Box& a, const Box& b) {
     return b.x <= a.x + a.w && a.x <= b.x + b.w && b.y <= a.y + a.h && a.y <= b.y + b.h;
 }
 
+struct Contact {
+    bool water = false, spikes = false;
+};
+
 // The engine's water and spike test: the cell shifted 20 px down against
 // the box grown by 2 px.
-bool contact(const MapWorld& world, const Box& box, CellClass kind) {
+Contact contact(const MapWorld& world, const Box& box) {
+    Contact found;
     Box grown{box.x - 2.0f, box.y - 2.0f, box.w + 4.0f, box.h + 4.0f};
-    for (int r = cellOf(grown.y) - 1; r <= cellOf(grown.y + grown.h); ++r)
-        for (int c = cellOf(grown.x); c <= cellOf(grown.x + grown.w); ++c)
-            if (world.at(c, r) == kind && rectsTouch(Box{48.0f * c, 48.0f * r + 20.0f, 48.0f, 48.0f}, grown))
-                return true;
-    return false;
+    int c0 = cellOf(grown.x), c1 = cellOf(grown.x + grown.w);
+    for (int r = cellOf(grown.y) - 1, r1 = cellOf(grown.y + grown.h); r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            CellClass kind = world.at(c, r);
+            if (kind != CellClass::Water && kind != CellClass::Spikes) continue;
+            if (!rectsTouch(Box{48.0f * c, 48.0f * r + 20.0f, 48.0f, 48.0f}, grown)) continue;
+            (kind == CellClass::Water ? found.water : found.spikes) = true;
+        }
+    }
+    return found;
 }
 
 bool isSunkenFloor(CellClass c) { return c == CellClass::Sunken || c == CellClass::OneWay || c == CellClass::Soft; }
@@ -129,6 +144,7 @@ Flight fly(const MapWorld& world, Body body, const Controls& controls) {
                 return flight;
             }
             for (size_t p = 0; p < world.rotating.size(); ++p) {
+                if (!rectsTouch(world.rotating[p].bounds, box)) continue;
                 const std::vector<Box>& points = world.rotating[p].points;
                 for (size_t k = 0; k < points.size(); ++k) {
                     if (rectsTouch(points[k], box)) {
@@ -201,7 +217,8 @@ Flight fly(const MapWorld& world, Body body, const Controls& controls) {
 
         box = Box{body.x, body.y, w, h};
         flight.apexBottom = std::min(flight.apexBottom, body.y + h);
-        if (contact(world, box, CellClass::Water)) {
+        Contact touched = contact(world, box);
+        if (touched.water) {
             // The swimmer's cell: the highest water cell under the box's centre
             // (or under an edge of the box when the centre is over a bank).
             flight.ending = Ending::Water;
@@ -220,7 +237,7 @@ Flight fly(const MapWorld& world, Body body, const Controls& controls) {
             flight.row = cellOf(body.y + h);
             return flight;
         }
-        if (contact(world, box, CellClass::Spikes)) {
+        if (touched.spikes) {
             flight.ending = Ending::Spikes;
             return flight;
         }

@@ -23,6 +23,8 @@ struct Steering {
 // after a while, or turn round to brake.
 const Steering kJumpSteering[] = {{-1, false}, {0, false}, {8, false}, {16, false},
                                   {28, false}, {10, true}, {22, true}};
+const Steering kHopSteering[] = {{-1, false}, {0, false}, {8, false}};
+constexpr int kHopFrames = 8;  // Space held for a short hop
 const Steering kFallSteering[] = {{-1, false}, {0, false}, {0, true}, {12, true}};
 const Steering kHangSteering[] = {{-1, false}, {0, false}, {10, false}, {20, false}, {12, true}};
 
@@ -158,7 +160,6 @@ void ReachGraph::addLocalMoves() {
         if (a < 0 || b < 0) return;
         edges_[a].push_back(b);
         if (both) edges_[b].push_back(a);
-        regionParent_[region(a)] = region(b);
     };
     const MapWorld& w = world_;
     for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -209,6 +210,18 @@ void ReachGraph::addLocalMoves() {
             link(standAt(c, track.row - 1), standAt(c + 1, track.row - 1), true);
     for (const std::vector<int>& points : platformNodes_)
         for (size_t k = 0; k < points.size(); ++k) link(points[k], points[(k + 1) % points.size()], false);
+
+    // A region is a set of places joined by local moves both ways (a floor,
+    // a rope, a pool); a platform's whole ride counts as one.
+    for (size_t a = 0; a < edges_.size(); ++a)
+        for (int b : edges_[a])
+            for (int back : edges_[b])
+                if (back == static_cast<int>(a)) regionParent_[region(static_cast<int>(a))] = region(b);
+    for (const std::vector<int>& points : platformNodes_) {
+        bool whole = true;
+        for (int p : points) whole = whole && p >= 0;
+        for (size_t k = 1; whole && k < points.size(); ++k) regionParent_[region(points[k])] = region(points[0]);
+    }
 }
 
 int ReachGraph::landingNode(const Flight& flight) const {
@@ -252,6 +265,8 @@ void ReachGraph::tryFlight(int from, Body late, float window, const Controls& co
     };
     int first = land(late);
     if (first < 0) return;
+    // Landing back where it started adds nothing: no need for the window.
+    if (region(first) == region(from)) return;
     if (window != 0.0f) {
         Body early = late;
         early.x += window;
@@ -320,10 +335,13 @@ void ReachGraph::addFlightsFrom(int id) {
                 if (speed > 0.0f && !runUp) continue;
                 float window = (speed > 0.0f ? E::kTakeoffWindow : E::kTakeoffWindow / 2.0f) * static_cast<float>(-d);
                 if (onPlatform) window = 0.0f;
-                for (int jump : {-1, 8})
-                    for (const Steering& s : kJumpSteering)
-                        tryFlight(id, Body{late, top, speed * d, kJumpStart}, window,
-                                  Controls{d, s.frames, s.reverse, jump});
+                for (const Steering& s : kJumpSteering)
+                    tryFlight(id, Body{late, top, speed * d, kJumpStart}, window,
+                              Controls{d, s.frames, s.reverse, -1});
+                // A short hop, for low ceilings and small steps.
+                for (const Steering& s : kHopSteering)
+                    tryFlight(id, Body{late, top, speed * d, kJumpStart}, window,
+                              Controls{d, s.frames, s.reverse, kHopFrames});
             }
             // Walking off the edge, slowly or at a run.
             if (!continues) {
@@ -336,7 +354,8 @@ void ReachGraph::addFlightsFrom(int id) {
                     }
             }
         }
-        for (int jump : {-1, 8}) tryFlight(id, Body{box.x, top, 0.0f, kJumpStart}, 0.0f, Controls{0, 0, false, jump});
+        for (int jump : {-1, kHopFrames})
+            tryFlight(id, Body{box.x, top, 0.0f, kJumpStart}, 0.0f, Controls{0, 0, false, jump});
         return;
     }
 

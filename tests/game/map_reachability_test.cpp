@@ -104,6 +104,114 @@ protected:
         return links;
     }
 
+    void checkExitFromTheStart() {
+        ASSERT_GE(places.start, 0) << map.name << variant << ": the start does not come to rest on a floor";
+        if (!map.isLevel) return;
+        EXPECT_TRUE(exitReachable({places.start})) << map.name << variant << ": the exit cannot be reached from the start, "
+                                                   << graph->describe(places.start);
+    }
+
+    void checkExitFromEveryWarpExit() {
+        for (int room = 1; room <= 3; ++room) {
+            for (const auto& exit : places.warpExits[room]) {
+                int node = warpReturn(exit);
+                if (node < 0) {
+                    ADD_FAILURE() << map.name << variant << " cell " << cellName(exit.first, exit.second) << ": warp exit "
+                                  << room << " does not put the player on a floor";
+                    continue;
+                }
+                EXPECT_TRUE(exitReachable({node})) << map.name << variant << " cell " << cellName(exit.first, exit.second)
+                                                   << ": the exit cannot be reached after warp room " << room;
+            }
+        }
+    }
+
+    void checkCheckpointsCanBeStruckAndLeadOn() {
+        if (!map.isLevel) return;
+        std::vector<char> seen = graph->reach({places.start}, warpLinks());
+        for (const auto& jar : places.goldJars) {
+            std::string where = map.name + variant + " cell " + cellName(jar.first, jar.second);
+            int cell = jar.second * map.width + jar.first;
+            bool struck = false;
+            for (size_t n = 0; n < seen.size() && !struck; ++n)
+                if (seen[n])
+                    for (int hit : graph->struck()[n]) struck = struck || hit == cell;
+            if (jarsSolid) {
+                EXPECT_TRUE(struck) << where << ": the gold jar cannot be struck from below";
+            }
+            int respawn = graph->restNode(48.0f * jar.first, 48.0f * jar.second);
+            if (respawn < 0) {
+                ADD_FAILURE() << where << ": the player respawning under the gold jar finds no safe floor";
+                continue;
+            }
+            EXPECT_TRUE(exitReachable({respawn})) << where << ": the exit cannot be reached from the checkpoint, "
+                                                  << graph->describe(respawn);
+        }
+    }
+
+    void checkKeysDoorsSwitchesAndWeaponsCanBeReached() {
+        std::vector<char> seen = graph->reach({places.start}, warpLinks());
+        for (const auto& item : places.items) {
+            int node = nodeAt(item);
+            if (node < 0 || !seen[node])
+                ADD_FAILURE() << map.name << variant << " cell " << cellName(item.first, item.second) << ": tile "
+                              << graph->world().tileAt(item.first, item.second) << " cannot be reached from the start";
+        }
+        for (const auto& key : places.keys) {
+            bool touched = false;
+            for (size_t n = 0; n < seen.size() && !touched; ++n)
+                touched = seen[n] && graph->touches(static_cast<int>(n), keyBox(key.first, key.second));
+            if (!touched)
+                ADD_FAILURE() << map.name << variant << " cell " << cellName(key.first, key.second)
+                              << ": the key cannot be picked up";
+        }
+    }
+
+    void checkNoPlaceTrapsThePlayer() {
+        if (!map.isLevel || !jarsSolid) return;
+        std::vector<int> sources = {places.start};
+        for (int room = 1; room <= 3; ++room)
+            for (const auto& exit : places.warpExits[room]) sources.push_back(warpReturn(exit));
+        std::vector<char> seen = graph->reach(sources, warpLinks());
+        std::vector<int> goals;
+        for (int exit : places.exits)
+            if (exit >= 0) goals.push_back(exit);
+        for (int door : places.keyDoors)
+            if (door >= 0) goals.push_back(door);
+        // Backwards: every node that can reach a goal or give up a life.
+        const auto& edges = graph->edges();
+        std::vector<std::vector<int>> incoming(edges.size());
+        for (size_t n = 0; n < edges.size(); ++n)
+            for (int next : edges[n]) incoming[next].push_back(static_cast<int>(n));
+        std::vector<char> good(edges.size(), 0);
+        std::vector<int> stack = goals;
+        for (size_t n = 0; n < edges.size(); ++n)
+            if (graph->escapes()[n]) stack.push_back(static_cast<int>(n));
+        for (int n : stack) good[n] = 1;
+        while (!stack.empty()) {
+            int n = stack.back();
+            stack.pop_back();
+            for (int prev : incoming[n])
+                if (!good[prev]) {
+                    good[prev] = 1;
+                    stack.push_back(prev);
+                }
+        }
+        int reported = 0;
+        for (size_t n = 0; n < seen.size(); ++n)
+            if (seen[n] && !good[n] && reported++ < 10)
+                ADD_FAILURE() << map.name << variant << ": the player " << graph->describe(static_cast<int>(n))
+                              << " can neither reach the exit nor give up a life";
+    }
+
+    void checkWarpRoomSwitchFromTheStart() {
+        if (map.isLevel) return;
+        std::vector<char> seen = graph->reach({places.start});
+        bool reached = false;
+        for (const auto& sw : places.warpDoors[1]) reached = reached || (nodeAt(sw) >= 0 && seen[nodeAt(sw)]);
+        EXPECT_TRUE(reached) << map.name << variant << ": the switch cannot be reached from the start";
+    }
+
     BuiltMap map;
     bool jarsSolid = true;
     const ReachGraph* graph = nullptr;
@@ -111,112 +219,16 @@ protected:
     std::string variant;
 };
 
-TEST_P(MapReach, ExitFromTheStart) {
-    ASSERT_GE(places.start, 0) << map.name << variant << ": the start does not come to rest on a floor";
-    if (!map.isLevel) return;
-    EXPECT_TRUE(exitReachable({places.start})) << map.name << variant << ": the exit cannot be reached from the start, "
-                                               << graph->describe(places.start);
-}
-
-TEST_P(MapReach, ExitFromEveryWarpExit) {
-    for (int room = 1; room <= 3; ++room) {
-        for (const auto& exit : places.warpExits[room]) {
-            int node = warpReturn(exit);
-            if (node < 0) {
-                ADD_FAILURE() << map.name << variant << " cell " << cellName(exit.first, exit.second) << ": warp exit "
-                              << room << " does not put the player on a floor";
-                continue;
-            }
-            EXPECT_TRUE(exitReachable({node})) << map.name << variant << " cell " << cellName(exit.first, exit.second)
-                                               << ": the exit cannot be reached after warp room " << room;
-        }
-    }
-}
-
-TEST_P(MapReach, CheckpointsCanBeStruckAndLeadOn) {
-    if (!map.isLevel) return;
-    std::vector<char> seen = graph->reach({places.start}, warpLinks());
-    for (const auto& jar : places.goldJars) {
-        std::string where = map.name + variant + " cell " + cellName(jar.first, jar.second);
-        int cell = jar.second * map.width + jar.first;
-        bool struck = false;
-        for (size_t n = 0; n < seen.size() && !struck; ++n)
-            if (seen[n])
-                for (int hit : graph->struck()[n]) struck = struck || hit == cell;
-        if (jarsSolid) {
-            EXPECT_TRUE(struck) << where << ": the gold jar cannot be struck from below";
-        }
-        int respawn = graph->restNode(48.0f * jar.first, 48.0f * jar.second);
-        if (respawn < 0) {
-            ADD_FAILURE() << where << ": the player respawning under the gold jar finds no safe floor";
-            continue;
-        }
-        EXPECT_TRUE(exitReachable({respawn})) << where << ": the exit cannot be reached from the checkpoint, "
-                                              << graph->describe(respawn);
-    }
-}
-
-TEST_P(MapReach, KeysDoorsSwitchesAndWeaponsCanBeReached) {
-    std::vector<char> seen = graph->reach({places.start}, warpLinks());
-    for (const auto& item : places.items) {
-        int node = nodeAt(item);
-        if (node < 0 || !seen[node])
-            ADD_FAILURE() << map.name << variant << " cell " << cellName(item.first, item.second) << ": tile "
-                          << graph->world().tileAt(item.first, item.second) << " cannot be reached from the start";
-    }
-    for (const auto& key : places.keys) {
-        bool touched = false;
-        for (size_t n = 0; n < seen.size() && !touched; ++n)
-            touched = seen[n] && graph->touches(static_cast<int>(n), keyBox(key.first, key.second));
-        if (!touched)
-            ADD_FAILURE() << map.name << variant << " cell " << cellName(key.first, key.second)
-                          << ": the key cannot be picked up";
-    }
-}
-
-TEST_P(MapReach, NoPlaceTrapsThePlayer) {
-    if (!map.isLevel || !jarsSolid) return;
-    std::vector<int> sources = {places.start};
-    for (int room = 1; room <= 3; ++room)
-        for (const auto& exit : places.warpExits[room]) sources.push_back(warpReturn(exit));
-    std::vector<char> seen = graph->reach(sources, warpLinks());
-    std::vector<int> goals;
-    for (int exit : places.exits)
-        if (exit >= 0) goals.push_back(exit);
-    for (int door : places.keyDoors)
-        if (door >= 0) goals.push_back(door);
-    // Backwards: every node that can reach a goal or give up a life.
-    const auto& edges = graph->edges();
-    std::vector<std::vector<int>> incoming(edges.size());
-    for (size_t n = 0; n < edges.size(); ++n)
-        for (int next : edges[n]) incoming[next].push_back(static_cast<int>(n));
-    std::vector<char> good(edges.size(), 0);
-    std::vector<int> stack = goals;
-    for (size_t n = 0; n < edges.size(); ++n)
-        if (graph->escapes()[n]) stack.push_back(static_cast<int>(n));
-    for (int n : stack) good[n] = 1;
-    while (!stack.empty()) {
-        int n = stack.back();
-        stack.pop_back();
-        for (int prev : incoming[n])
-            if (!good[prev]) {
-                good[prev] = 1;
-                stack.push_back(prev);
-            }
-    }
-    int reported = 0;
-    for (size_t n = 0; n < seen.size(); ++n)
-        if (seen[n] && !good[n] && reported++ < 10)
-            ADD_FAILURE() << map.name << variant << ": the player " << graph->describe(static_cast<int>(n))
-                          << " can neither reach the exit nor give up a life";
-}
-
-TEST_P(MapReach, WarpRoomSwitchFromTheStart) {
-    if (map.isLevel) return;
-    std::vector<char> seen = graph->reach({places.start});
-    bool reached = false;
-    for (const auto& sw : places.warpDoors[1]) reached = reached || (nodeAt(sw) >= 0 && seen[nodeAt(sw)]);
-    EXPECT_TRUE(reached) << map.name << variant << ": the switch cannot be reached from the start";
+// One test per map and variant, so that the map's reach graph is built once
+// in each test process.
+TEST_P(MapReach, PlaysThroughWithinTheEnvelope) {
+    checkExitFromTheStart();
+    if (HasFatalFailure()) return;
+    checkExitFromEveryWarpExit();
+    checkCheckpointsCanBeStruckAndLeadOn();
+    checkKeysDoorsSwitchesAndWeaponsCanBeReached();
+    checkNoPlaceTrapsThePlayer();
+    checkWarpRoomSwitchFromTheStart();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMaps, MapReach,

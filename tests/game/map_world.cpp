@@ -1,5 +1,6 @@
 #include "map_world.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "map_envelope.h"
@@ -120,13 +121,21 @@ MapWorld makeWorld(const Level& level, const std::string& name, bool jarsSolid) 
             } else if (tile == kRotatingTile) {
                 // Frame 98 x 20 spawned at (48c - 25, 48r + 14): the lowest point
                 // of a circle turning counter-clockwise on screen.
-                RotatingPlatform platform{column, row, {}};
+                RotatingPlatform platform{column, row, {}, Box{0.0f, 0.0f, 0.0f, 0.0f}};
                 const float r = MapEnvelope::kRotatingRadius;
                 for (int k = 0; k < 12; ++k) {
                     float angle = static_cast<float>(k) * 3.14159265f / 6.0f;
                     platform.points.push_back(Box{x - 25.0f + r * std::sin(angle),
                                                   y + 14.0f - r * (1.0f - std::cos(angle)), 98.0f, 20.0f});
                 }
+                float x0 = platform.points[0].x, y0 = platform.points[0].y, x1 = x0, y1 = y0;
+                for (const Box& b : platform.points) {
+                    x0 = std::min(x0, b.x);
+                    y0 = std::min(y0, b.y);
+                    x1 = std::max(x1, b.x + b.w);
+                    y1 = std::max(y1, b.y + b.h);
+                }
+                platform.bounds = Box{x0, y0, x1 - x0, y1 - y0};
                 world.rotating.push_back(platform);
             }
         }

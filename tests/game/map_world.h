@@ -38,6 +38,7 @@ struct SlidingTrack {
 struct RotatingPlatform {
     int column, row;  // spawn cell
     std::vector<Box> points;
+    Box bounds;  // around all the points
 };
 
 // Tile ids and properties the checks need, as the game's tables give them.
