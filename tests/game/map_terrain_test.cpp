@@ -95,7 +95,8 @@ TEST(MapTerrain, SunkenFloorsSlopesAndTheirFeet) {
     EXPECT_EQ(at(3, 3), P::kSlopeUpRight);
     EXPECT_EQ(at(4, 2), P::kSlopeUpRight);
     EXPECT_EQ(at(3, 4), P::kSlopeUpRightFoot) << "the cell under the ramp's low end";
-    EXPECT_TRUE(at(4, 3) == P::kEarthFill || at(4, 3) == P::kEarthFillStones) << "under the ramp";
+    EXPECT_EQ(at(4, 3), P::kSlopeUpRightFoot) << "under the upper slope of a stacked ramp: no corner of earth";
+    EXPECT_TRUE(at(5, 3) == P::kEarthFill || at(5, 3) == P::kEarthFillStones) << "under the crest";
     auto sunkenMiddle = [](int tile) {
         return tile == P::kSunken || tile == P::kSunkenFlowers || tile == P::kSunkenTuft;
     };
@@ -103,6 +104,21 @@ TEST(MapTerrain, SunkenFloorsSlopesAndTheirFeet) {
     EXPECT_TRUE(sunkenMiddle(at(2, 4))) << "the foot continues the floor at the ramp's low end";
     EXPECT_TRUE(sunkenMiddle(at(0, 4))) << "the map's edge continues a floor";
     EXPECT_TRUE(at(1, 5) == P::kEarthFill || at(1, 5) == P::kEarthFillStones) << "earth under a sunken floor";
+
+    // The mirror image: a ramp up to the left.
+    std::vector<int> mirror = build({
+        ".......",
+        ".......",
+        "%%\\....",
+        "###\\...",
+        "####%%%",
+        "#######",
+    });
+    auto mat = [&](int c, int r) { return mirror[r * 7 + c]; };
+    EXPECT_EQ(mat(3, 3), P::kSlopeUpLeft);
+    EXPECT_EQ(mat(2, 2), P::kSlopeUpLeft);
+    EXPECT_EQ(mat(3, 4), P::kSlopeUpLeftFoot) << "the cell under the ramp's low end";
+    EXPECT_EQ(mat(2, 3), P::kSlopeUpLeftFoot) << "under the upper slope of a stacked ramp: no corner of earth";
 }
 
 TEST(MapTerrain, RowsOfRopesBridgesSpikesAndWater) {

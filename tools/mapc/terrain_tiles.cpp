@@ -56,12 +56,11 @@ bool joins(const Neighbours& n, Terrain self, int dc, int dr) {
 }
 
 int earthPiece(const Neighbours& n) {
-    // The cell under the low end of a slope carries the slope's line down to
-    // the sunken floor beside it.
-    if (n.tile(0, -1) == kSlopeUpRightTile && n.tile(-1, 0) != kSlopeUpRightTile)
-        return P::kSlopeUpRightFoot;
-    if (n.tile(0, -1) == kSlopeUpLeftTile && n.tile(1, 0) != kSlopeUpLeftTile)
-        return P::kSlopeUpLeftFoot;
+    // The cell under a slope carries the slope's line on down through its
+    // corner: to the sunken floor beside it at the ramp's low end, or to the
+    // slope below it where slopes are stacked along a ramp.
+    if (n.tile(0, -1) == kSlopeUpRightTile) return P::kSlopeUpRightFoot;
+    if (n.tile(0, -1) == kSlopeUpLeftTile) return P::kSlopeUpLeftFoot;
 
     bool up = joins(n, Terrain::Earth, 0, -1), down = joins(n, Terrain::Earth, 0, 1);
     bool left = joins(n, Terrain::Earth, -1, 0), right = joins(n, Terrain::Earth, 1, 0);
@@ -87,7 +86,7 @@ int earthPiece(const Neighbours& n) {
     if (!left) return P::kEarthLeft;
     if (!right) return P::kEarthRight;
     // Under a ramp the corner lies on the slope's line: no lip there.
-    bool underSlope = isSlope(n.tile(0, -1)) || isSlope(n.tile(-1, 0)) || isSlope(n.tile(1, 0));
+    bool underSlope = isSlope(n.tile(-1, 0)) || isSlope(n.tile(1, 0));
     if (!underSlope && !joins(n, Terrain::Earth, -1, -1)) return P::kEarthInnerTopLeft;
     if (!underSlope && !joins(n, Terrain::Earth, 1, -1)) return P::kEarthInnerTopRight;
     if (!joins(n, Terrain::Earth, -1, 1)) return P::kEarthInnerBottomLeft;
