@@ -121,6 +121,24 @@ TEST(MapTerrain, SunkenFloorsSlopesAndTheirFeet) {
     EXPECT_EQ(mat(2, 3), P::kSlopeUpLeftFoot) << "under the upper slope of a stacked ramp: no corner of earth";
 }
 
+TEST(MapTerrain, StoneDoorstepInASunkenFloorRestsOnTheDirt) {
+    // A door's Solid step of stone in a sunken grass floor: the earth under
+    // the stone shows no grass, the floor beside it shows no wall face.
+    std::vector<int> cells = build({
+        "......",
+        "%%MM%%",
+        "######",
+        "######",
+    });
+    auto at = [&](int c, int r) { return cells[r * 6 + c]; };
+    EXPECT_EQ(at(2, 1), P::kStoneTop);
+    EXPECT_EQ(at(3, 1), P::kStoneTop);
+    for (int c : {2, 3})
+        EXPECT_TRUE(at(c, 2) == P::kEarthFill || at(c, 2) == P::kEarthFillStones) << "column " << c;
+    EXPECT_NE(at(1, 1), P::kSunkenRight);
+    EXPECT_NE(at(4, 1), P::kSunkenLeft);
+}
+
 TEST(MapTerrain, RowsOfRopesBridgesSpikesAndWater) {
     std::vector<int> cells = build({
         "===.-.---|",

@@ -48,6 +48,8 @@ bool joins(const Neighbours& n, Terrain self, int dc, int dr) {
     Terrain t = n.terrain(dc, dr);
     if (t == self) return true;
     if (dr < 0 && (t == Terrain::Sunken || isSlope(n.tile(dc, dr)))) return true;
+    // Stone set on earth (a doorstep) rests on the dirt: no grass under it.
+    if (dr < 0 && self == Terrain::Earth && t == Terrain::Stone) return true;
     if (dr == 0 && t == Terrain::Sunken) return true;
     // A slope's filled half faces the cell on its low side.
     if (dr == 0 && dc < 0 && n.tile(dc, 0) == kSlopeUpRightTile) return true;
