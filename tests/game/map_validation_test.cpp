@@ -34,12 +34,12 @@ protected:
             for (int column = 0; column < world->width; ++column) visit(column, row, world->tileAt(column, row),
                                                                        world->propertyAt(column, row));
     }
-    // A floor a door can stand on: not a jar, which may break.
-    bool firmFloor(int column, int row) {
-        CellClass c = world->at(column, row);
-        bool floor = c == CellClass::Block || c == CellClass::Sunken || c == CellClass::OneWay ||
-                     c == CellClass::Soft || c == CellClass::Ledge;
-        return world->inside(column, row) && floor && !MapModel::isJarTile(world->tileAt(column, row));
+    // A floor a door can stand on: a high (Solid) surface, since every door
+    // picture is drawn to stand on the cell's top edge and would hover over
+    // a sunken floor; never a jar, which may break.
+    bool highFloor(int column, int row) {
+        return world->inside(column, row) && world->at(column, row) == CellClass::Block &&
+               !MapModel::isJarTile(world->tileAt(column, row));
     }
 
     BuiltMap map;
@@ -103,7 +103,10 @@ TEST_P(MapRules, DoorsStandOnAFloorWithSceneryWhereTheyOpen) {
     forEachCell([&](int c, int r, int, int p) {
         if (!MapModel::isDoorProperty(p)) return;
         if (c < 1 || r < 1) fail(c, r, "a door, exit, shop or switch needs a column and a row before it");
-        if (!firmFloor(c, r + 1)) fail(c, r, "a door, exit, shop or switch stands on a floor that is not a jar");
+        if (!highFloor(c, r + 1))
+            fail(c, r, "a door, gate, exit, shop or switch stands on a Solid floor (not sunken, a bridge or a jar): "
+                       "cell (" + std::to_string(c) + ", " + std::to_string(r + 1) + ") holds tile " +
+                       std::to_string(world->tileAt(c, r + 1)));
         if (world->at(c, r - 1) == CellClass::Block || world->at(c, r - 1) == CellClass::Sunken)
             fail(c, r, "a door needs the cell above it clear to be reached");
         bool opens = p == TileProperty::TileSwitch || p == TileProperty::KeyDoor1 || p == TileProperty::KeyDoor2 ||
