@@ -206,6 +206,56 @@ TEST_P(MapRules, SpawnCellsLeaveNoHoles) {
     });
 }
 
+// How high above its cell's top each actor a map spawns can show: its frame
+// centred on the cell (a weapon pickup stands 20 px down in it) and, for
+// the flyers and the rotating platform, the rise of their path.
+struct ActorExtent {
+    int tile;
+    const char* what;
+    float frameHeight;
+    float rise;  // px its path climbs above where it spawns
+};
+constexpr ActorExtent kActorExtents[] = {
+    {10, "a coin", 24, 0},           {20, "a big coin", 27, 0},        {60, "a key", 32, 0},
+    {70, "an extra life", 20, 0},    {31, "a spring", 72, 0},          {90, "a sliding platform", 20, 0},
+    {80, "a rotating platform", 20, 2 * 229},                          {22, "a caterpillar", 40, 0},
+    {62, "a scorpion", 36, 0},       {63, "a scorpion", 36, 0},        {64, "a scorpion", 36, 0},
+    {65, "a scorpion", 36, 0},       {52, "a big walker", 57, 0},      {53, "a big walker", 57, 0},
+    {54, "a big walker", 57, 0},     {42, "a pig", 44, 0},             {43, "a pig", 44, 0},
+    {32, "a swaying bee", 40, 0},    {33, "a bobbing bee", 40, 205},   {34, "a circling bee", 40, 200},
+    {35, "a chasing bee", 40, 0},    {72, "a ghost", 92, 150},
+};
+
+TEST_P(MapRules, NothingToSeeOrTakeUnderTheHud) {
+    // In a map of 16 rows or more the camera shows row 0 at the top of the
+    // screen, where the panel and the foliage along the top hide about the
+    // first 45 px: no jar, item, pickup or monster may show only there.
+    constexpr float kHudBand = 45.0f;
+    if (map.height < 16) return;
+    forEachCell([&](int c, int r, int tile, int) {
+        float top = 0.0f, rise = 0.0f;
+        std::string what;
+        if (MapModel::isJarTile(tile)) {
+            top = 48.0f * r;
+            what = "a jar";
+        } else if (MapModel::isWeaponTile(tile)) {
+            top = 48.0f * r + 20.0f;
+            what = "a weapon pickup";
+        } else {
+            for (const ActorExtent& e : kActorExtents) {
+                if (e.tile != tile) continue;
+                top = 48.0f * r + 24.0f - e.frameHeight / 2.0f;
+                rise = e.rise;
+                what = e.what;
+            }
+            if (what.empty()) return;
+        }
+        if (top - rise < kHudBand)
+            fail(c, r, what + " shows " + std::to_string(static_cast<int>(kHudBand - (top - rise))) +
+                           " px under the panel at the top of the screen");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(AllMaps, MapRules, ::testing::ValuesIn(MapModel::builtInMaps()), MapModel::mapName);
 
 }  // namespace
