@@ -187,23 +187,74 @@ Image drawFarParallax() {
   return img;
 }
 
+// The canopy along the top of the screen. Its upper part, behind the HUD's
+// icons and numbers, is the shaded inside of the foliage: dark, close-knit
+// leaf clumps of little contrast. Below it the outer leaves catch the light in
+// a scalloped fringe, and vines hang from it.
 Image drawTopStrip() {
   Image img(W, 100);
-  // Leafy canopy hanging from the top edge, thinning out downward.
-  Look leaf = look(pal::kGrassDark, pal::kForest, pal::kGrass, pal::kForest, 1.2f);
-  leaf.depth = 12;
+  auto wrapped = [&](float x, auto paintAt) {
+    for (float off : {0.0f, -static_cast<float>(W), static_cast<float>(W)}) paintAt(x + off);
+  };
+  // Where the shaded mass ends, per column: a gentle wave, deepest under
+  // nothing in particular so that it repeats every 1024 px.
+  auto bandBottom = [](float x) {
+    return 41 + std::sin(x * 2 * kPi * 6 / W) * 3 + (fractalNoise(x, 0, 40, 3, 5, W) - 0.5f) * 8;
+  };
   for (int x = 0; x < W; ++x) {
-    float bottom = 26 + std::sin(x * 2 * kPi * 8 / W) * 10 + (fractalNoise(x, 0, 32, 3, 5, W) - 0.5f) * 24;
-    for (int y = 0; y < bottom; ++y) img.blend(x, y, mix(rgb(pal::kForest), rgb(pal::kGrassDark), y / bottom), std::clamp(bottom - y, 0.0f, 1.0f));
+    float bottom = bandBottom(x);
+    for (int y = 0; y < 100; ++y) {
+      float cov = std::clamp(bottom - y, 0.0f, 1.0f);
+      if (cov <= 0) break;
+      float t = y / bottom;
+      Color c = mix(rgb(0x0c2218), rgb(0x173e2c), t * t);
+      // Faint mottling of the leaves in the shade.
+      float n = fractalNoise(x, y, 9, 2, 31, W);
+      c = scale(c, 0.92f + n * 0.16f);
+      img.blend(x, y, c, cov);
+    }
   }
+  // Leaf clumps in the shade: round, low contrast, rimmed only faintly.
+  Look shade = look(0x173e2c, 0x0d261b, 0x1f4e37, 0x0c2218, 0.0f);
+  shade.depth = 9;
+  shade.gloss = 0.15f;
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < 34; ++i) {
+      float x = (i + row * 0.5f) * W / 34.0f + (hashUnit(i, row, 12) - 0.5f) * 12;
+      float y = 8 + row * 16 + hashUnit(i, row + 2, 12) * 6, r = 9 + hashUnit(i, row + 4, 12) * 5;
+      wrapped(x, [&](float px) { paintLit(img, shape::circle(px, y, r), shade); });
+    }
+  // The lit fringe along the band's lower edge: a row of clumps half in the
+  // shade behind, then the outer ones in full light, with leaf dabs on their
+  // lit side.
+  Look mid = look(0x2a6a3c, 0x173e2c, pal::kGrassDark, pal::kForest, 1.0f);
+  mid.depth = 9;
+  mid.gloss = 0.3f;
   for (int i = 0; i < 40; ++i) {
-    float x = i * W / 40.0f + hashUnit(i, 0, 8) * 10, y = 20 + hashUnit(i, 1, 8) * 22, r = 9 + hashUnit(i, 2, 8) * 9;
-    for (float off : {0.0f, -static_cast<float>(W), static_cast<float>(W)}) paintLit(img, shape::circle(x + off, y, r), leaf);
+    float x = (i + 0.5f) * W / 40.0f + (hashUnit(i, 5, 8) - 0.5f) * 14;
+    float r = 7 + hashUnit(i, 6, 8) * 5;
+    float y = bandBottom(x) - 1 + hashUnit(i, 7, 8) * 4;
+    wrapped(x, [&](float px) { paintLit(img, shape::circle(px, y, r), mid); });
+  }
+  Look leaf = look(pal::kGrassDark, pal::kForest, pal::kGrass, pal::kForest, 1.2f);
+  leaf.depth = 10;
+  for (int i = 0; i < 44; ++i) {
+    float x = i * W / 44.0f + hashUnit(i, 0, 8) * 12;
+    float r = 5.5f + hashUnit(i, 2, 8) * 7.5f;
+    float y = bandBottom(x) + 3 + hashUnit(i, 1, 8) * 7 - r * 0.2f;
+    wrapped(x, [&](float px) {
+      paintLit(img, shape::circle(px, y, r), leaf);
+      for (int k = 0; k < 3; ++k) {
+        float a = -2.5f + k * 0.55f + hashUnit(i, k + 10, 8) * 0.3f;
+        float lx = px + std::cos(a) * r * 0.6f, ly = y + std::sin(a) * r * 0.6f;
+        paint(img, shape::rotate(shape::ellipse(lx, ly, 2.4f, 1.3f), a + kPi / 2, lx, ly), rgb(pal::kGrass, 0.75f));
+      }
+    });
   }
   // Hanging vines.
   for (int i = 0; i < 12; ++i) {
-    float x = (i + 0.5f) * W / 12.0f + hashUnit(i, 3, 8) * 30, len = 50 + hashUnit(i, 4, 8) * 40;
-    for (int y = 20; y < len; ++y) {
+    float x = (i + 0.5f) * W / 12.0f + hashUnit(i, 3, 8) * 30, len = 60 + hashUnit(i, 4, 8) * 35;
+    for (int y = 40; y < len; ++y) {
       float vx = x + std::sin(y * 0.15f) * 3;
       img.blend(static_cast<int>(vx), y, rgb(pal::kGrassDark));
       if (y % 9 == 0) paint(img, shape::ellipse(vx + ((y / 9) % 2 ? 4 : -4), y, 4, 2), rgb(pal::kGrass));

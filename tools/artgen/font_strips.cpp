@@ -59,25 +59,27 @@ Image drawGlyphStrip() {
   return img;
 }
 
+// The digits stand over whatever the screen shows behind the HUD (canopy,
+// earth, stone, the night sky), so each has a firm outline and a soft dark
+// backing instead of a drop shadow.
 Image drawDigitStrip() {
   Image img(270, 21);
   TextLook lk;
   lk.top = rgb(pal::kGoldLight);
   lk.bottom = rgb(pal::kOrange);
   lk.line = rgb(pal::kInk);
-  lk.lineWidth = 1.6f;
-  lk.shadow = rgb(pal::kInk, 0.5f);
-  lk.shadowX = 1;
-  lk.shadowY = 1;
+  lk.lineWidth = 1.7f;
+  const float size = 18;
   // One baseline for all: the digits sit level in a row of numbers, the
   // row centred on the cell's middle by the ink of "0".
-  TextMask zero = renderText("0", FontStyle::Bold, 19);
+  TextMask zero = renderText("0", FontStyle::Bold, size);
   int baseline = static_cast<int>(std::lround(10.5f + (zero.baseline - zero.inkTop() - (zero.inkBottom() - zero.inkTop()) / 2.0f)));
   for (int d = 0; d < 10; ++d) {
     Image cell(27, 21);
-    TextMask m = renderText(std::to_string(d), FontStyle::Bold, 19);
+    TextMask m = renderText(std::to_string(d), FontStyle::Bold, size);
     float inkCx = (m.inkLeft() + m.inkRight()) / 2.0f - m.originX;
     paintText(cell, m, static_cast<int>(std::lround(13.5f - inkCx)), baseline, lk);
+    cell.halo(rgb(pal::kInk, 0.6f), 2.5f);
     img.draw(cell, 27 * d, 0);
   }
   return img;

@@ -70,27 +70,54 @@ void Image::fade(float f) {
   for (Color& c : px_) c.a *= f;
 }
 
+namespace {
+
+// The strongest alpha of src within r px of (x, y), each neighbour's alpha
+// weighted by weight(distance).
+template <class F>
+float reach(const Image& src, int x, int y, int r, F weight) {
+  float cover = 0;
+  for (int oy = -r; oy <= r; ++oy)
+    for (int ox = -r; ox <= r; ++ox) {
+      if (!src.inside(x + ox, y + oy)) continue;
+      float dist = std::sqrt(static_cast<float>(ox * ox + oy * oy));
+      cover = std::max(cover, src.at(x + ox, y + oy).a * weight(dist));
+    }
+  return cover;
+}
+
+}  // namespace
+
+void Image::putUnder(int x, int y, Color c) {
+  Color& d = at(x, y);
+  if (c.a <= d.a) return;
+  Color top = d;
+  d = c;
+  blend(x, y, top);
+}
+
 void Image::outline(Color c, float width) {
   const Image src = *this;
   int r = static_cast<int>(std::ceil(width));
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x) {
-      float cover = 0;
-      for (int oy = -r; oy <= r; ++oy)
-        for (int ox = -r; ox <= r; ++ox) {
-          if (!src.inside(x + ox, y + oy)) continue;
-          float dist = std::sqrt(static_cast<float>(ox * ox + oy * oy));
-          float weight = std::clamp(width + 0.5f - dist, 0.0f, 1.0f);
-          cover = std::max(cover, src.at(x + ox, y + oy).a * weight);
-        }
-      Color& d = at(x, y);
-      if (cover > d.a) {
-        // Put the outline under what is there.
-        Color under = withAlpha(c, cover * c.a);
-        Color top = d;
-        d = under;
-        blend(x, y, top);
-      }
+      float cover = reach(src, x, y, r, [&](float dist) { return std::clamp(width + 0.5f - dist, 0.0f, 1.0f); });
+      putUnder(x, y, withAlpha(c, cover * c.a));
+    }
+}
+
+void Image::halo(Color c, float radius) {
+  const Image src = *this;
+  int r = static_cast<int>(std::ceil(radius));
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
+      float cover = reach(src, x, y, r, [&](float dist) {
+        float t = std::clamp(1.0f - dist / (radius + 0.5f), 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+      });
+      // Faded out toward the picture's edges, so that it never ends in a cut.
+      float edge = std::min(std::min(x + 0.5f, w_ - x - 0.5f), std::min(y + 0.5f, h_ - y - 0.5f));
+      putUnder(x, y, withAlpha(c, cover * std::clamp(edge / 2.0f, 0.0f, 1.0f) * c.a));
     }
 }
 

@@ -49,11 +49,19 @@ class Image {
   // A dark rim around the opaque shape: every transparent pixel within
   // width px of an opaque one gets colour c (a silhouette outline).
   void outline(Color c, float width = 1.0f);
+  // A soft backing: every pixel within radius px of the opaque shape gets
+  // colour c, strongest next to the shape and fading out, put under what is
+  // there, fading out toward the picture's edges. Makes a piece read over
+  // busy art.
+  void halo(Color c, float radius);
 
   // Writes an 8-bit RGBA PNG; false (and a line on stderr) on failure.
   bool savePng(const std::string& path) const;
 
  private:
+  // Puts c under the pixel's colour where c is the more opaque.
+  void putUnder(int x, int y, Color c);
+
   int w_ = 0, h_ = 0;
   std::vector<Color> px_;
 };

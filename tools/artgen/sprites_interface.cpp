@@ -55,14 +55,16 @@ Image xpIcon() {
   std::vector<Vec2> star;
   for (int i = 0; i < 10; ++i) {
     float a = -kPi / 2 + i * kPi / 5;
-    float r = i % 2 ? 4.2f : 9.8f;
-    star.push_back({10.5f + std::cos(a) * r, 12.5f + std::sin(a) * r});
+    float r = i % 2 ? 3.7f : 8.6f;
+    star.push_back({11.0f + std::cos(a) * r, 12.5f + std::sin(a) * r});
   }
-  paintLit(img, shape::polygon(star), look(pal::kPurpleLight, pal::kPurple, pal::kWhite, pal::kInk));
+  paintLit(img, shape::polygon(star), look(pal::kPurpleLight, pal::kPurple, pal::kWhite, pal::kInk, 1.4f));
   TextLook t = bannerText(pal::kGoldLight, pal::kGold);
-  t.lineWidth = 1.2f;
-  t.shadowY = 1;
-  paintTextCentered(img, "XP", FontStyle::Bold, 13, 27.5f, 12, t);
+  t.lineWidth = 1.4f;
+  t.shadow = {};
+  paintTextCentered(img, "XP", FontStyle::Bold, 12.5f, 27.0f, 12, t);
+  // A soft dark backing, as the other HUD icons have.
+  img.halo(rgb(pal::kInk, 0.6f), 2.5f);
   return img;
 }
 

@@ -68,14 +68,24 @@ Image key(int w, int h) {
   return img;
 }
 
-Image heart(int w, int h) {
+// A heart filling w x h, or scaled by `fit` about the picture's middle.
+Image heart(int w, int h, float fit = 1.0f) {
   Image img(w, h);
-  float cx = w / 2.0f, s = std::min(w / 23.0f, h / 20.0f);
-  Shape lobes = shape::unite(shape::circle(cx - 5 * s, 7 * s, 5.2f * s), shape::circle(cx + 5 * s, 7 * s, 5.2f * s));
-  Shape point = shape::polygon({{cx - 10 * s, 8.5f * s}, {cx + 10 * s, 8.5f * s}, {cx, 18.5f * s}});
+  float cx = w / 2.0f, s = std::min(w / 23.0f, h / 20.0f) * fit;
+  float top = (h - 20 * s) / 2 * (fit < 1 ? 1.0f : 0.0f);
+  Shape lobes = shape::unite(shape::circle(cx - 5 * s, top + 7 * s, 5.2f * s), shape::circle(cx + 5 * s, top + 7 * s, 5.2f * s));
+  Shape point = shape::polygon({{cx - 10 * s, top + 8.5f * s}, {cx + 10 * s, top + 8.5f * s}, {cx, top + 18.5f * s}});
   Shape hs = shape::smoothUnite(lobes, point, 1.5f);
-  paintLit(img, hs, look(pal::kRed, pal::kRedDark, pal::kRedLight, pal::kInk));
-  paint(img, shape::ellipse(cx - 5.5f * s, 5.5f * s, 2 * s, 1.4f * s), rgb(pal::kWhite, 0.85f));
+  Look lk = look(pal::kRed, pal::kRedDark, pal::kRedLight, pal::kInk, fit < 1 ? 1.4f : 1.2f);
+  paintLit(img, hs, lk);
+  paint(img, shape::ellipse(cx - 5.5f * s, top + 5.5f * s, 2 * s, 1.4f * s), rgb(pal::kWhite, 0.85f));
+  return img;
+}
+
+// The HUD shows its icons over whatever lies at the top of the screen: each
+// gets a soft dark backing inside its own rectangle.
+Image hudIcon(Image img) {
+  img.halo(rgb(pal::kInk, 0.6f), 2.5f);
   return img;
 }
 
@@ -245,12 +255,17 @@ void drawItemSprites(Image& sheetImg) {
     grenadeBall(g, 8, 8, 6.2f, 2 * kPi * k / 40.0f);
     putFrame(sheetImg, sheet::kGrenade, k, g);
   }
-  // HUD icons share the drawings.
+  // HUD icons share the drawings, a little smaller to leave room for their
+  // backing.
   {
     Image c(22, 30);
-    coin(c, 11, 15, 10, 0.0f, false);
-    putPiece(sheetImg, sheet::kCoinIcon, c);
+    coin(c, 11, 15, 8.8f, 0.0f, false);
+    putPiece(sheetImg, sheet::kCoinIcon, hudIcon(c));
   }
-  putPiece(sheetImg, sheet::kKeyIcon, key(33, 27));
-  putPiece(sheetImg, sheet::kLifeIcon, heart(22, 26));
+  {
+    Image k(33, 27);
+    k.draw(key(33, 27), 1, 1);
+    putPiece(sheetImg, sheet::kKeyIcon, hudIcon(k));
+  }
+  putPiece(sheetImg, sheet::kLifeIcon, hudIcon(heart(22, 26, 0.9f)));
 }
