@@ -66,6 +66,30 @@ Image Image::flippedX() const {
   return out;
 }
 
+Image Image::resized(int w, int h) const {
+  Image out(w, h);
+  const float sx = static_cast<float>(w_) / w, sy = static_cast<float>(h_) / h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float x0 = x * sx, x1 = (x + 1) * sx, y0 = y * sy, y1 = (y + 1) * sy;
+      float r = 0, g = 0, b = 0, a = 0, area = 0;
+      for (int yy = static_cast<int>(y0); yy < y1 && yy < h_; ++yy)
+        for (int xx = static_cast<int>(x0); xx < x1 && xx < w_; ++xx) {
+          float wx = std::min(x1, xx + 1.0f) - std::max(x0, static_cast<float>(xx));
+          float wy = std::min(y1, yy + 1.0f) - std::max(y0, static_cast<float>(yy));
+          float k = std::max(0.0f, wx) * std::max(0.0f, wy);
+          const Color& c = at(xx, yy);
+          r += c.r * c.a * k;
+          g += c.g * c.a * k;
+          b += c.b * c.a * k;
+          a += c.a * k;
+          area += k;
+        }
+      if (a > 0) out.at(x, y) = {r / a, g / a, b / a, a / area};
+    }
+  return out;
+}
+
 void Image::fade(float f) {
   for (Color& c : px_) c.a *= f;
 }

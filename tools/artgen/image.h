@@ -36,6 +36,9 @@ class Image {
   void draw(const Image& src, int dx, int dy, float alpha = 1.0f);
   Image crop(int x, int y, int w, int h) const;
   Image flippedX() const;
+  // The picture shrunk (or grown) to w x h, each new pixel the area average
+  // of what it covers (alpha-weighted).
+  Image resized(int w, int h) const;
   // Multiplies every alpha by f.
   void fade(float f);
   // Erases everything (sets alpha 0) where keep is false.

@@ -13,96 +13,108 @@
 #include "pictures.h"
 #include "screen_style.h"
 #include "shapes.h"
+#include "weapon_art.h"
 
 namespace {
 
 Look lit(uint32_t base, uint32_t dark, uint32_t light, float line = 1.0f) { return look(base, dark, light, pal::kInk, line); }
 
-// Speed lines trailing to the left of a point.
-void speedLines(Image& img, float x, float y) {
-  for (int i = -1; i <= 1; ++i)
-    paint(img, shape::capsule(x - 11 + std::abs(i) * 2.0f, y + i * 4.0f, x - 4, y + i * 4.0f, 0.9f), rgb(pal::kWhite, 0.85f));
+Look bold(uint32_t base, uint32_t dark, uint32_t light) { return lit(base, dark, light, 1.7f); }
+
+// The marks of the weapon upgrades, on a badge beside the weapon's muzzle
+// (right of its 48-px cell).
+enum class Mark { Bigger, Faster, Three };
+
+void upgradeMark(Image& img, Mark mark) {
+  const float cx = 52, cy = 35, r = 9.5f;
+  if (mark == Mark::Bigger) {
+    // A big gun shot.
+    paint(img, shape::circle(cx, cy, r + 1.5f), rgb(pal::kSky, 0.5f));
+    paintLit(img, shape::circle(cx, cy, r), bold(pal::kSkyLight, pal::kSky, pal::kWhite));
+    paint(img, shape::circle(cx + 1.5f, cy - 0.5f, 4.5f), rgb(pal::kWhite));
+    return;
+  }
+  paintLit(img, shape::circle(cx, cy, r), bold(pal::kGold, pal::kGoldDark, pal::kGoldLight));
+  if (mark == Mark::Faster) {
+    for (float dx : {-3.2f, 2.8f})
+      paint(img, shape::unite(shape::capsule(cx + dx - 2.5f, cy - 4.5f, cx + dx + 2, cy, 1.5f),
+                              shape::capsule(cx + dx + 2, cy, cx + dx - 2.5f, cy + 4.5f, 1.5f)),
+            rgb(pal::kInk));
+  } else {
+    TextLook t;
+    t.top = rgb(pal::kWhite);
+    t.bottom = rgb(pal::kCream);
+    t.line = rgb(pal::kInk);
+    t.lineWidth = 1.6f;
+    paintTextCentered(img, "3", FontStyle::Bold, 15, cx, cy, t);
+  }
 }
 
-void shot(Image& img, float x, float y, float r) {
-  paint(img, shape::circle(x, y, r + 1.2f), rgb(pal::kSky, 0.5f));
-  paintLit(img, shape::circle(x, y, r), lit(pal::kSkyLight, pal::kSky, pal::kWhite));
-}
-
-void rocket(Image& img, float x, float y, bool homing) {
-  // Pointing up and to the right.
-  Shape body = shape::rotate(shape::roundRect(x - 7, y - 2.2f, x + 5, y + 2.2f, 2.0f), -0.6f, x, y);
-  Shape nose = shape::rotate(shape::triangle({x + 4.5f, y - 2.2f}, {x + 8.5f, y}, {x + 4.5f, y + 2.2f}), -0.6f, x, y);
-  Shape fin = shape::rotate(shape::triangle({x - 8, y - 4}, {x - 4, y}, {x - 8, y + 4}), -0.6f, x, y);
-  paintLit(img, fin, lit(pal::kRed, pal::kRedDark, pal::kRedLight));
-  paintLit(img, body, homing ? lit(pal::kPurpleLight, pal::kPurple, pal::kWhite) : lit(pal::kStoneLight, pal::kGrey, pal::kWhite));
-  paintLit(img, nose, homing ? lit(pal::kGold, pal::kGoldDark, pal::kGoldLight) : lit(pal::kRed, pal::kRedDark, pal::kRedLight));
-}
-
-void grenade(Image& img, float x, float y) {
-  paintLit(img, shape::circle(x, y, 6.5f), lit(pal::kGrassDark, pal::kForest, pal::kGrassLight));
-  paintLit(img, shape::circle(x + 2.5f, y - 5.5f, 2.2f), lit(pal::kStoneLight, pal::kGreyDark, pal::kWhite));
-  paint(img, shape::circle(x - 2.2f, y - 2.4f, 1.4f), rgb(pal::kWhite, 0.8f));
-}
-
-// The picture beside each item's name, centred on (x, y).
-void itemIcon(Image& img, int item, float x, float y) {
+// The picture of a skill point upgrade, in the 48-px cell of the weapons.
+Image upgradePicture(int item) {
+  Image img(62, 52);
   switch (item) {
-    case 0: {  // jump: a red shoe springing up
-      Shape shoe = shape::unite(shape::ellipse(x + 2, y + 3, 7, 4), shape::roundRect(x - 6, y + 1, x + 9, y + 7, 1.5f));
-      paintLit(img, shoe, lit(pal::kRed, pal::kRedDark, pal::kRedLight));
-      paint(img, shape::roundRect(x - 5.6f, y + 5, x + 8.6f, y + 7, 0.8f), rgb(pal::kCream));
-      paintLit(img, shape::polygon({{x - 4, y - 4}, {x + 1, y - 11}, {x + 6, y - 4}, {x + 3, y - 4}, {x + 3, y - 1}, {x - 1, y - 1},
-                                    {x - 1, y - 4}}),
-               lit(pal::kGrassLight, pal::kGrass, pal::kWhite));
+    case 0: {  // jump: a red shoe springing up under a green arrow
+      paintLit(img, shape::polygon({{13, 19}, {24, 5}, {35, 19}, {29, 19}, {29, 24.5f}, {19, 24.5f}, {19, 19}}),
+               bold(pal::kGrassLight, pal::kGrass, pal::kWhite));
+      Shape shoe = shape::unite(shape::ellipse(27.5f, 33, 11.5f, 7), shape::roundRect(10, 30, 38, 41, 2.5f));
+      paintLit(img, shoe, bold(pal::kRed, pal::kRedDark, pal::kRedLight));
+      paint(img, shape::roundRect(11, 37.5f, 37, 40.5f, 1), rgb(pal::kCream));
+      paint(img, shape::ellipse(24, 30, 5, 1.6f), rgb(pal::kRedLight, 0.8f));
       break;
     }
     case 1:  // strength: a dumbbell
-      paintLit(img, shape::roundRect(x - 9, y - 1.5f, x + 9, y + 1.5f, 1.2f), lit(pal::kStoneLight, pal::kGreyDark, pal::kWhite));
-      for (float s : {-1.0f, 1.0f})
-        paintLit(img, shape::roundRect(x + s * 9 - 3, y - 7, x + s * 9 + 3, y + 7, 2.0f), lit(pal::kGreyDark, pal::kInk, pal::kGrey));
+      paintLit(img, shape::roundRect(12, 21.5f, 36, 27, 2), bold(pal::kStoneLight, pal::kGreyDark, pal::kWhite));
+      for (float x : {11.0f, 37.0f}) {
+        paintLit(img, shape::roundRect(x - 6, 10, x + 6, 38.5f, 3.5f), bold(pal::kGreyDark, pal::kInk, pal::kGrey));
+        paint(img, shape::roundRect(x - 3.6f, 13, x - 1.6f, 35.5f, 0.9f), rgb(pal::kGrey, 0.9f));
+      }
       break;
-    case 2: {  // armour: a shield with a star
-      Shape shield = shape::smoothUnite(shape::roundRect(x - 8, y - 9, x + 8, y + 1, 2.5f),
-                                        shape::triangle({x - 8, y}, {x + 8, y}, {x, y + 10}), 2.0f);
-      paintLit(img, shield, lit(pal::kSkyDeep, pal::kNavy, pal::kSky, 1.2f));
-      paint(img, shape::ring(shape::grow(shield, -2.2f), 0.7f), rgb(pal::kGold));
+    default: {  // armour: a shield with a star
+      Shape shield = shape::smoothUnite(shape::roundRect(10, 6, 38, 24, 4), shape::triangle({10, 22}, {38, 22}, {24, 43}), 3.0f);
+      paintLit(img, shield, bold(pal::kSky, pal::kNavy, pal::kSkyLight));
+      paint(img, shape::ring(shape::grow(shield, -3.4f), 1.2f), rgb(pal::kGold));
       std::vector<Vec2> star;
       for (int i = 0; i < 10; ++i) {
         float a = -kPi / 2 + i * kPi / 5;
-        float r = i % 2 ? 1.8f : 4.2f;
-        star.push_back({x + std::cos(a) * r, y - 1 + std::sin(a) * r});
+        float r = i % 2 ? 3.2f : 7.6f;
+        star.push_back({24 + std::cos(a) * r, 20 + std::sin(a) * r});
       }
-      paint(img, shape::polygon(star), rgb(pal::kGoldLight));
+      paintLit(img, shape::polygon(star), lit(pal::kGoldLight, pal::kGold, pal::kWhite, 1.4f));
       break;
     }
-    case 3:  // bigger gun shots
-      shot(img, x, y, 6.5f);
-      paint(img, shape::circle(x + 1, y, 3), rgb(pal::kWhite));
-      break;
-    case 4:  // faster gun
-      speedLines(img, x + 1, y);
-      shot(img, x + 4, y, 4.0f);
-      break;
-    case 5:  // three gun shots
-      for (int i = -1; i <= 1; ++i) shot(img, x + 4 - std::abs(i) * 3.0f, y + i * 6.0f, 3.0f);
-      break;
-    case 6:  // faster grenades
-      speedLines(img, x - 1, y + 1);
-      grenade(img, x + 3, y + 1);
-      break;
-    case 7:  // three rockets
-    case 8:  // three homing rockets
-      for (int i = 0; i < 3; ++i) rocket(img, x - 6 + i * 6.0f, y + 5 - i * 5.0f, item == 8);
-      break;
-    case 9:  // faster red rail
-      paint(img, shape::capsule(x - 11, y, x + 11, y, 2.6f), rgb(pal::kRed, 0.6f));
-      paint(img, shape::capsule(x - 11, y, x + 11, y, 1.3f), rgb(pal::kRedLight));
-      paint(img, shape::capsule(x - 11, y, x + 11, y, 0.5f), rgb(pal::kWhite));
-      for (int i = -1; i <= 1; i += 2)
-        paint(img, shape::capsule(x - 9, y + i * 5.0f, x + 3, y + i * 5.0f, 0.8f), rgb(pal::kWhite, 0.8f));
-      break;
   }
+  return img;
+}
+
+// The picture of a coin item: the weapon it improves with the upgrade's mark.
+Image weaponItemPicture(int item) {
+  struct Art {
+    WeaponArt weapon;
+    Mark mark;
+  };
+  static const Art kArt[7] = {{WeaponArt::Gun, Mark::Bigger},    {WeaponArt::Gun, Mark::Faster},
+                              {WeaponArt::Gun, Mark::Three},     {WeaponArt::Grenade, Mark::Faster},
+                              {WeaponArt::Rocket, Mark::Three},  {WeaponArt::Homing, Mark::Three},
+                              {WeaponArt::Rail, Mark::Faster}};
+  Image img(62, 52);
+  drawWeapon(img, kArt[item - 3].weapon);
+  upgradeMark(img, kArt[item - 3].mark);
+  return img;
+}
+
+// The picture beside each item's name, its 48-px cell shrunk and centred on
+// (x, y) over a soft glow that lifts it off the board.
+void itemIcon(Image& img, int item, float x, float y) {
+  constexpr float kShrink = 0.8f;
+  for (int py = static_cast<int>(y - 18); py < y + 18; ++py)
+    for (int px = static_cast<int>(x - 18); px < x + 18; ++px) {
+      float d = std::hypot(px + 0.5f - x, py + 0.5f - y) / 17.0f;
+      if (d < 1) img.blend(px, py, rgb(pal::kSkyLight, 0.16f * (1 - d) * (1 - d)));
+    }
+  Image big = item < 3 ? upgradePicture(item) : weaponItemPicture(item);
+  Image small = big.resized(static_cast<int>(std::lround(62 * kShrink)), static_cast<int>(std::lround(52 * kShrink)));
+  img.draw(small, static_cast<int>(std::lround(x - 24 * kShrink)), static_cast<int>(std::lround(y - 24 * kShrink)));
 }
 
 }  // namespace
@@ -140,7 +152,7 @@ Image drawShopPage() {
   text(img, "coins:", 22, 530, 207, body(pal::kGoldLight));
   text(img, "upgrades", 24, 130, 270, body(pal::kSkyLight));
   text(img, "(skill points)", 16, 262, 270, body(pal::kCream), FontStyle::Condensed);
-  text(img, "items (coins)", 24, 440, 262, body(pal::kSkyLight));
+  text(img, "items (coins)", 24, 446, 262, body(pal::kSkyLight));
   struct Item {
     const char* name;
     const char* price;
@@ -148,7 +160,7 @@ Image drawShopPage() {
   const Item left[] = {{"jump", "2"}, {"strength", "3"}, {"armour", "3"}};
   for (int k = 0; k < 3; ++k) {
     int y = 299 + 30 * k + 18;
-    itemIcon(img, k, 109, y - 7);
+    itemIcon(img, k, 107, y - 7);
     text(img, left[k].name, 20, 130, y, body());
     text(img, left[k].price, 20, 290, y, body(pal::kGoldLight));
   }
@@ -157,9 +169,9 @@ Image drawShopPage() {
                         {"faster red rail", "500"}};
   for (int k = 0; k < 7; ++k) {
     int y = 283 + 29 * k + 18;
-    itemIcon(img, k + 3, 416, y - 6);
-    text(img, right[k].name, 17, 440, y, body(), FontStyle::CondensedBold);
-    text(img, right[k].price, 18, 636, y, body(pal::kGoldLight));
+    itemIcon(img, k + 3, 410, y - 6);
+    text(img, right[k].name, 17, 446, y, body(), FontStyle::CondensedBold);
+    text(img, right[k].price, 18, 638, y, body(pal::kGoldLight));
   }
   // Upgrade levels: "n / 3" on a dark plate, the digits drawn by the game at
   // half size in the cells at x 332 and 362.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sprite_kit.h"
+#include "weapon_art.h"
 
 namespace {
 
@@ -130,49 +131,6 @@ Image jarShard() {
   return img;
 }
 
-// Weapon pickups: a big dark disc rimmed in the weapon's colour, the weapon
-// large and boldly outlined on it. The HUD shows the same cell at half size,
-// so the disc fills its cell and every line is twice as firm as it needs to
-// be at full size.
-void token(Image& img, uint32_t color) {
-  Color c = rgb(color);
-  Look disc;
-  disc.base = mix(c, rgb(pal::kInk), 0.62f);
-  disc.dark = mix(c, rgb(pal::kInk), 0.8f);
-  disc.light = mix(c, rgb(pal::kInk), 0.35f);
-  disc.line = rgb(pal::kInk);
-  disc.lineWidth = 1.8f;
-  disc.depth = 10;
-  disc.gloss = 0.6f;
-  paintLit(img, shape::circle(24, 24, 21.6f), disc);
-  Look rim = look(color, pal::kInk, pal::kWhite, pal::kInk, 0.0f);
-  rim.base = c;
-  rim.dark = mix(c, rgb(pal::kInk), 0.45f);
-  rim.depth = 2.5f;
-  paintLit(img, shape::ring(shape::circle(24, 24, 19.6f), 1.6f), rim);
-}
-
-constexpr float kPickupLine = 1.7f;
-
-Look bold(uint32_t base, uint32_t dark, uint32_t light) { return look(base, dark, light, pal::kInk, kPickupLine); }
-
-Image gunPickup() {
-  Image img(48, 48);
-  token(img, pal::kTeal);
-  // The blaster of the posed figure, big: a long barrel to the right, the
-  // grip raked back under the body, a trigger in its guard.
-  const Look metal = bold(pal::kGreyLight, pal::kGreyDark, pal::kWhite);
-  paintLit(img, shape::roundRect(20, 18, 39.5f, 23.5f, 2), metal);
-  paintLit(img, shape::roundRect(37, 16, 42.5f, 25.5f, 1.8f), metal);
-  paint(img, shape::ring(shape::roundRect(17.5f, 23, 24, 30, 2.5f), 0.9f), rgb(pal::kInk));
-  paintLit(img, shape::polygon({{9.5f, 23}, {18, 23}, {16.5f, 36}, {8, 35}}), bold(pal::kWood, pal::kWoodDark, pal::kWoodLight));
-  paintLit(img, shape::roundRect(6, 15, 26, 26, 4), bold(pal::kTeal, pal::kTealDark, pal::kSkyLight));
-  paintLit(img, shape::roundRect(13, 11.5f, 17, 16, 1), bold(pal::kGreyLight, pal::kGreyDark, pal::kWhite));
-  paint(img, shape::roundRect(9.5f, 17.8f, 22.5f, 19.8f, 1), rgb(pal::kSkyLight, 0.9f));
-  paint(img, shape::circle(22.5f, 22.5f, 1.8f), rgb(pal::kGoldLight));
-  return img;
-}
-
 Image rocketShape(int w, int h, float len, bool homing) {
   Image img(w, h);
   float cy = h / 2.0f, x0 = (w - len) / 2;
@@ -183,80 +141,6 @@ Image rocketShape(int w, int h, float len, bool homing) {
   paintLit(img, shape::roundRect(x0 + len * 0.12f, cy - r * 0.55f, x0 + len * 0.8f, cy + r * 0.55f, r * 0.5f), body);
   paintLit(img, shape::polygon({{x0 + len * 0.78f, cy - r * 0.55f}, {x0 + len, cy}, {x0 + len * 0.78f, cy + r * 0.55f}}),
            homing ? look(pal::kGold, pal::kGoldDark, pal::kGoldLight, pal::kInk) : look(pal::kRed, pal::kRedDark, pal::kRedLight, pal::kInk));
-  return img;
-}
-
-// A rocket laid along the token's diagonal, nose up to the right, fins at
-// the lower left.
-void bigRocket(Image& img, bool homing) {
-  const float a = -0.72f, cx = 24, cy = 24.5f;
-  auto turn = [&](const Shape& sh) { return shape::rotate(sh, a, cx, cy); };
-  const Look fin = bold(pal::kRed, pal::kRedDark, pal::kRedLight);
-  const Look body = homing ? bold(pal::kPurpleLight, pal::kPurple, pal::kWhite) : bold(pal::kStoneLight, pal::kGrey, pal::kWhite);
-  const Look nose = homing ? bold(pal::kGold, pal::kGoldDark, pal::kGoldLight) : bold(pal::kRed, pal::kRedDark, pal::kRedLight);
-  // Flame, fins, body, nose.
-  paint(img, turn(shape::taper(cx - 21, cy, cx - 14, cy, 1.0f, 3.6f)), rgb(pal::kOrange, 0.9f));
-  paint(img, turn(shape::taper(cx - 19, cy, cx - 14, cy, 0.6f, 2.0f)), rgb(pal::kGoldLight));
-  paintLit(img, turn(shape::polygon({{cx - 14, cy - 9}, {cx - 5, cy - 3}, {cx - 5, cy + 3}, {cx - 14, cy + 9}})), fin);
-  paintLit(img, turn(shape::roundRect(cx - 15, cy - 4.6f, cx + 9, cy + 4.6f, 4.0f)), body);
-  paintLit(img, turn(shape::polygon({{cx + 7, cy - 4.6f}, {cx + 17, cy}, {cx + 7, cy + 4.6f}})), nose);
-  paint(img, turn(shape::rect(cx - 3, cy - 4.4f, cx - 1, cy + 4.4f)), rgb(homing ? pal::kPurpleDark : pal::kGreyDark));
-  paint(img, turn(shape::roundRect(cx - 12, cy - 2.8f, cx + 6, cy - 1.4f, 0.6f)), rgb(pal::kWhite, 0.7f));
-}
-
-Image rocketPickup(bool homing) {
-  Image img(48, 48);
-  token(img, homing ? pal::kPurple : pal::kRed);
-  bigRocket(img, homing);
-  if (homing) {
-    // The homing eye: a gold target ring at the top left.
-    paint(img, shape::ring(shape::circle(14, 14, 5.2f), 1.9f), rgb(pal::kInk));
-    paint(img, shape::ring(shape::circle(14, 14, 5.2f), 1.0f), rgb(pal::kGoldLight));
-    paint(img, shape::circle(14, 14, 2.2f), rgb(pal::kInk));
-    paint(img, shape::circle(14, 14, 1.3f), rgb(pal::kGoldLight));
-  }
-  return img;
-}
-
-Image railPickup() {
-  Image img(48, 48);
-  token(img, pal::kSkyDeep);
-  // A rail gun: a stock, a dark barrel wound with three glowing coils, and
-  // the red beam out of its muzzle.
-  paint(img, shape::capsule(34, 23, 45, 23, 2.8f), rgb(pal::kRed, 0.75f));
-  paint(img, shape::capsule(34, 23, 45, 23, 1.2f), rgb(pal::kWhite));
-  paintLit(img, shape::polygon({{5, 21}, {13, 19.5f}, {14, 28}, {6, 32}}), bold(pal::kWood, pal::kWoodDark, pal::kWoodLight));
-  paintLit(img, shape::roundRect(11, 19.5f, 37, 27, 3), bold(pal::kGreyDark, pal::kInk, pal::kGrey));
-  paint(img, shape::capsule(14, 23.2f, 35, 23.2f, 1.3f), rgb(pal::kRedLight));
-  for (int i = 0; i < 4; ++i) {
-    float x = 15 + i * 5.5f;
-    paintLit(img, shape::roundRect(x, 17.5f, x + 3, 29, 1.4f), bold(pal::kStoneLight, pal::kGreyDark, pal::kWhite));
-  }
-  return img;
-}
-
-void grenadeBall(Image& img, float cx, float cy, float r, float angle, float line = 1.2f) {
-  const Look shell = look(pal::kGrassDark, pal::kForest, pal::kGrassLight, pal::kInk, line);
-  paintLit(img, shape::circle(cx, cy, r), shell);
-  // Ribs that turn with the spin.
-  for (int i = 0; i < 2; ++i) {
-    float a = angle + i * kPi / 2;
-    float dx = std::cos(a) * r * 0.9f, dy = std::sin(a) * r * 0.9f;
-    paint(img, shape::intersect(shape::circle(cx, cy, r - 0.3f), shape::capsule(cx - dx, cy - dy, cx + dx, cy + dy, 0.45f)),
-          rgb(pal::kForest, 0.9f));
-  }
-  // The fuse cap goes round the ball.
-  float fx = cx + std::cos(angle - kPi / 2) * r * 0.95f, fy = cy + std::sin(angle - kPi / 2) * r * 0.95f;
-  Look cap = kMetal;
-  cap.lineWidth = line;
-  paintLit(img, shape::circle(fx, fy, r * 0.36f), cap);
-  paint(img, shape::circle(cx - r * 0.35f, cy - r * 0.4f, r * 0.2f), rgb(pal::kWhite, 0.8f));
-}
-
-Image grenadePickup() {
-  Image img(48, 48);
-  token(img, pal::kGold);
-  grenadeBall(img, 24, 26, 13, 0.35f, kPickupLine);
   return img;
 }
 
@@ -288,11 +172,11 @@ void drawItemSprites(Image& sheetImg) {
   putPiece(sheetImg, sheet::kPlatform, platform());
   putPiece(sheetImg, sheet::kJarDebris, jarShard());
   for (int k = 0; k < 10; ++k) putFrame(sheetImg, sheet::kSpring, k, spring(k));
-  putPiece(sheetImg, sheet::kGunPickup, gunPickup());
-  putPiece(sheetImg, sheet::kRocketPickup, rocketPickup(false));
-  putPiece(sheetImg, sheet::kHomingPickup, rocketPickup(true));
-  putPiece(sheetImg, sheet::kRailPickup, railPickup());
-  putPiece(sheetImg, sheet::kGrenadePickup, grenadePickup());
+  putPiece(sheetImg, sheet::kGunPickup, pickup(WeaponArt::Gun));
+  putPiece(sheetImg, sheet::kRocketPickup, pickup(WeaponArt::Rocket));
+  putPiece(sheetImg, sheet::kHomingPickup, pickup(WeaponArt::Homing));
+  putPiece(sheetImg, sheet::kRailPickup, pickup(WeaponArt::Rail));
+  putPiece(sheetImg, sheet::kGrenadePickup, pickup(WeaponArt::Grenade));
   putPiece(sheetImg, sheet::kGunShot, gunShot());
   putPiece(sheetImg, sheet::kRocketShot, rocketShape(20, 9, 19, false));
   putPiece(sheetImg, sheet::kHomingShot, rocketShape(20, 9, 19, true));
