@@ -194,31 +194,72 @@ Image bee(int k, int dir) {
   return img;
 }
 
-// Pig: a round pink boar with a big snout, little tusks and a curly tail.
+// Pig: a plump, cheerful piglet caught mid-trot, nose first: a big round
+// head with a wide snout and one bright eye under a cocky brow, a floppy ear,
+// a pale belly, rosy cheeks, stubby legs on dark split hooves and a curly
+// tail. One frame per direction, so the pose carries the movement.
 Image pig(int dir) {
   Image img(68, 44);
   Facing f{dir, 34};
-  const Look skin = look(pal::kPink, pal::kPinkDark, pal::kPinkLight, pal::kInk, 1.2f);
-  const Look hoof = look(pal::kEarthDark, pal::kEarthDeep, pal::kEarth, pal::kInk);
-  for (float x : {26.0f, 46.0f}) {
-    paintLit(img, f(shape::roundRect(x + 2, 30, x + 8, 37, 2)), look(pal::kPinkDark, 0x8a3a5c, pal::kPink, pal::kInk));
+  const Look skin = look(pal::kPink, pal::kPinkDark, pal::kPinkLight, pal::kInk, 1.3f);
+  const Look skinFar = look(0xd8729a, 0x8a3a5c, pal::kPink, pal::kInk, 1.3f);
+  const Look snout = look(pal::kPinkLight, pal::kPink, pal::kWhite, pal::kInk, 1.2f);
+  const Look hoof = look(0x5a3428, pal::kEarthDeep, pal::kEarth, pal::kInk, 1.0f);
+  auto legAt = [&](float x, float footX, const Look& lk) {
+    paintLit(img, f(shape::taper(x, 27, footX, 33, 3.6f, 2.8f)), lk);
+    paintLit(img, f(shape::roundRect(footX - 3.0f, 32.0f, footX + 3.0f, 37, 1.3f)), hoof);
+    paint(img, f(shape::rect(footX - 0.35f, 34.2f, footX + 0.35f, 37)), rgb(pal::kInk));
+  };
+  // Far legs first, a step apart from the near ones (a trot).
+  legAt(21, 16.5f, skinFar);
+  legAt(50, 54, skinFar);
+  // The curly tail: a spiral at the rump.
+  {
+    Shape tail = shape::capsule(55.5f, 19, 59.5f, 16.5f, 1.3f);
+    const float cx = 61, cy = 14.5f;
+    for (int i = 0; i < 7; ++i) {
+      float a0 = 2.6f - i * 0.9f, a1 = 2.6f - (i + 1) * 0.9f;
+      float r0 = 3.2f - i * 0.33f, r1 = 3.2f - (i + 1) * 0.33f;
+      tail = shape::unite(tail, shape::capsule(cx + std::cos(a0) * r0, cy + std::sin(a0) * r0, cx + std::cos(a1) * r1,
+                                               cy + std::sin(a1) * r1, 1.2f));
+    }
+    paintLit(img, f(tail), skin);
   }
-  paint(img, f(shape::ring(shape::circle(58, 17, 3.2f), 0.9f)), rgb(pal::kInk));
-  paint(img, f(shape::ring(shape::circle(58, 17, 3.2f), 0.4f)), rgb(pal::kPinkDark));
-  paintLit(img, f(shape::ellipse(37, 23, 20, 12)), skin);
-  for (float x : {20.0f, 40.0f}) {
-    paintLit(img, f(shape::roundRect(x, 29, x + 7, 37, 2)), skin);
-    paintLit(img, f(shape::roundRect(x, 34, x + 7, 37, 1)), hoof);
-  }
+  // Body: round and plump, a paler belly, a darker patch on the back.
+  Shape body = shape::ellipse(38, 22, 19.5f, 12.5f);
+  paintLit(img, f(body), skin);
+  paint(img, f(shape::intersect(shape::grow(body, -1.2f), shape::ellipse(37, 32.5f, 15, 6))), rgb(pal::kPinkLight, 0.75f));
+  paint(img, f(shape::intersect(shape::grow(body, -1.5f), shape::ellipse(46, 14.5f, 6, 4.2f))), rgb(pal::kPinkDark, 0.45f));
+  // Near legs.
+  legAt(27, 28, skin);
+  legAt(44, 42, skin);
+  // Far ear, behind the head.
+  paintLit(img, f(shape::triangle({25, 9}, {33, 2.5f}, {32.5f, 12})), skinFar);
   // Head.
-  paintLit(img, f(shape::circle(19, 20, 10)), skin);
-  paintLit(img, f(shape::triangle({19, 11}, {27, 6}, {26, 15})), skin);  // ear
-  paintLit(img, f(shape::ellipse(10.5f, 22, 5, 4.2f)), look(pal::kPinkLight, pal::kPink, pal::kWhite, pal::kInk));
-  paint(img, f(shape::ellipse(9, 22, 0.9f, 1.5f)), rgb(pal::kPinkDark));
-  paint(img, f(shape::ellipse(12.2f, 22, 0.9f, 1.5f)), rgb(pal::kPinkDark));
-  paintLit(img, f(shape::triangle({12, 27}, {15, 26.5f}, {11, 31})), look(pal::kCream, pal::kGrey, pal::kWhite, pal::kInk));
-  eye(img, f, 17, 16, 2.4f);
-  paint(img, f(shape::capsule(14, 12.5f, 20, 13.5f, 0.9f)), rgb(pal::kInk));
+  paintLit(img, f(shape::circle(21, 18, 11.5f)), skin);
+  // Snout: a wide disc at the front with two nostrils and a glint.
+  paintLit(img, f(shape::ellipse(9.2f, 21.5f, 5.0f, 5.4f)), snout);
+  paint(img, f(shape::ellipse(7.7f, 22.0f, 0.95f, 1.7f)), rgb(pal::kPinkDark));
+  paint(img, f(shape::ellipse(11.0f, 22.0f, 0.95f, 1.7f)), rgb(pal::kPinkDark));
+  paint(img, f(shape::ellipse(8.6f, 18.3f, 1.8f, 0.9f)), rgb(pal::kWhite, 0.8f));
+  // Grin under the snout, with a little tusk.
+  Shape grin = shape::intersect(shape::circle(15.5f, 22.2f, 6.2f), shape::rect(10.5f, 26.2f, 21.5f, 30));
+  paint(img, f(shape::grow(grin, 0.6f)), rgb(pal::kInk));
+  paint(img, f(grin), rgb(0x7a2440));
+  paint(img, f(shape::intersect(grin, shape::ellipse(16.5f, 29.2f, 3.2f, 1.6f))), rgb(pal::kRedLight));
+  paintLit(img, f(shape::triangle({12.4f, 26.2f}, {14.8f, 26.2f}, {13.2f, 29.4f})), look(pal::kWhite, pal::kCream, pal::kWhite, pal::kInk, 0.7f));
+  // Rosy cheek.
+  paint(img, f(shape::ellipse(22.5f, 23.5f, 3.2f, 2.1f)), rgb(pal::kRed, 0.3f));
+  // The eye: big and round, looking ahead, under a cocky brow.
+  paint(img, f(shape::ellipse(17.6f, 14.6f, 3.5f, 4.2f)), rgb(pal::kInk));
+  paint(img, f(shape::ellipse(17.6f, 14.6f, 2.7f, 3.4f)), rgb(pal::kWhite));
+  paint(img, f(shape::ellipse(16.5f, 15.1f, 1.75f, 2.3f)), rgb(0x1a1638));
+  paint(img, f(shape::circle(16.0f, 14.0f, 0.75f)), rgb(pal::kWhite));
+  paint(img, f(shape::capsule(13.8f, 9.4f, 20.8f, 10.2f, 0.9f)), rgb(pal::kInk));
+  // Near ear: floppy, its tip folded forward, pink inside.
+  Shape ear = shape::polygon({{22, 8.5f}, {29, 2.5f}, {31, 6}, {27.5f, 12.5f}});
+  paintLit(img, f(ear), skin);
+  paint(img, f(shape::polygon({{24.2f, 8.6f}, {28.6f, 5.0f}, {26.8f, 10.6f}})), rgb(pal::kPinkDark, 0.55f));
   return img;
 }
 
