@@ -188,27 +188,55 @@ void headBack(Image& img, const Facing& f, const Pose& p, Vec2 c) {
     float bx = c.x + std::sin(a) * 8.5f, by = c.y + std::cos(a * 0.5f) * 8.0f - 1.0f;
     paint(img, f(shape::intersect(shape::taper(ax, ay, bx, by, 0.2f, 0.75f), inside)), rgb(0x8a2c14, 0.8f));
   }
+  // Shine on the locks toward the light, and the crown's whorl.
+  for (float a : {-1.8f, -1.0f}) {
+    float ax = c.x + std::sin(a) * 3.0f - 1.0f, ay = c.y - 4.5f;
+    float bx = c.x + std::sin(a) * 7.6f, by = c.y + std::cos(a * 0.5f) * 5.0f - 2.0f;
+    paint(img, f(shape::intersect(shape::taper(ax, ay, bx, by, 0.5f, 0.9f), inside)), rgb(pal::kOrange, 0.85f));
+  }
   paint(img, f(shape::capsule(c.x - 5, c.y - 4.5f, c.x - 1, c.y - 7.2f, 1.0f)), rgb(pal::kOrange, 0.8f));
+  paint(img, f(shape::ring(shape::circle(c.x - 1.0f, c.y - 5.6f, 1.4f), 0.45f)), rgb(0x8a2c14, 0.9f));
 }
 
-void torso(Image& img, const Facing& f, Vec2 c, float squash, float scarfWave, bool back) {
+// The tunic seen from behind (climbing): the shoulder blades, a seam down
+// the middle, the belt with its loops.
+void torsoBack(Image& img, const Facing& f, Vec2 c) {
+  Shape t = shape::ellipse(c.x, c.y, 8.4f, 9.0f);
+  paintLit(img, f(t), kTunicBack);
+  // Shoulder blades catching the light, the seam between them.
+  paint(img, f(shape::intersect(t, shape::ellipse(c.x - 3.6f, c.y - 4.2f, 3.2f, 2.4f))), rgb(0x6fa8ec, 0.35f));
+  paint(img, f(shape::intersect(t, shape::ellipse(c.x + 3.6f, c.y - 4.2f, 3.2f, 2.4f))), rgb(0x6fa8ec, 0.2f));
+  paint(img, f(shape::intersect(t, shape::rect(c.x - 0.35f, c.y - 7, c.x + 0.35f, c.y + 3))), rgb(0x182f70, 0.8f));
+  float by = c.y + 3.6f;
+  paint(img, f(shape::intersect(t, shape::rect(c.x - 10, by, c.x + 10, by + 2.3f))), rgb(pal::kWoodDark));
+  for (float dx : {-4.5f, 4.5f}) paint(img, f(shape::rect(c.x + dx - 0.6f, by - 0.3f, c.x + dx + 0.6f, by + 2.6f)), rgb(pal::kEarthDeep));
+  // Hem below the belt.
+  paint(img, f(shape::intersect(t, shape::rect(c.x - 10, by + 4.2f, c.x + 10, by + 5.0f))), rgb(0x182f70, 0.7f));
+}
+
+// The neckerchief from behind: knotted at the nape, just under the hair, its
+// two tails fluttering down the back.
+void scarfBack(Image& img, const Facing& f, Vec2 nape, float wave) {
+  paintLit(img, f(shape::taper(nape.x - 0.4f, nape.y + 0.5f, nape.x - 3.4f + wave, nape.y + 7.5f, 1.7f, 1.0f)), dimmed(kScarf, 0.9f));
+  paintLit(img, f(shape::taper(nape.x + 0.4f, nape.y + 0.5f, nape.x + 2.8f + wave, nape.y + 6.8f, 1.7f, 1.0f)), kScarf);
+  paintLit(img, f(shape::ellipse(nape.x, nape.y, 2.4f, 1.9f)), kScarf);
+}
+
+void torso(Image& img, const Facing& f, Vec2 c, float squash, float scarfWave) {
   Shape t = shape::ellipse(c.x, c.y, 8.2f, 9.0f - squash);
   paintLit(img, f(t), kTunic);
   // Hem and belt with a gold buckle in front.
   float by = c.y + 3.6f - squash * 0.6f;
   Shape belt = shape::intersect(t, shape::rect(c.x - 10, by, c.x + 10, by + 2.3f));
   paint(img, f(belt), rgb(pal::kWoodDark));
-  if (!back) {
-    paintLit(img, f(shape::roundRect(c.x + 2.2f, by - 0.5f, c.x + 5.4f, by + 2.8f, 0.6f)),
-             look(pal::kGold, pal::kGoldDark, pal::kGoldLight, pal::kInk, 0.7f));
-  }
+  paintLit(img, f(shape::roundRect(c.x + 2.2f, by - 0.5f, c.x + 5.4f, by + 2.8f, 0.6f)),
+           look(pal::kGold, pal::kGoldDark, pal::kGoldLight, pal::kInk, 0.7f));
   // The neckerchief: a band round the neck and a short tail behind.
   float ny = c.y - 7.6f + squash * 0.4f;
   paintLit(img, f(shape::taper(c.x - 4.5f, ny + 0.8f, c.x - 7.5f - scarfWave * 0.8f, ny + 3.0f - scarfWave * 1.2f, 1.7f, 1.0f)),
            dimmed(kScarf, 0.9f));
   paintLit(img, f(shape::capsule(c.x - 4.6f, ny, c.x + 4.6f, ny, 1.8f)), kScarf);
-  if (!back)
-    paintLit(img, f(shape::triangle({c.x + 2.0f, ny}, {c.x + 6.4f, ny + 0.3f}, {c.x + 4.4f, ny + 4.0f})), kScarf);
+  paintLit(img, f(shape::triangle({c.x + 2.0f, ny}, {c.x + 6.4f, ny + 0.3f}, {c.x + 4.4f, ny + 4.0f})), kScarf);
 }
 
 // Draws the whole figure into img.
@@ -236,13 +264,14 @@ void drawHero(Image& img, const Pose& p, int dir, bool backView = false) {
     arm(img, f, shoulderF, handF, p.frontElbow, false);
     leg(img, f, hipB, footB, p.crouch, false, -1, true);
     leg(img, f, hipF, footF, p.crouch, true, 1, true);
-    torso(img, f, bodyC, 0, p.scarf, true);
+    torsoBack(img, f, bodyC);
     headBack(img, f, p, headC);
+    scarfBack(img, f, {headC.x, headC.y + 9.6f}, p.scarf);
     return;
   }
   if (p.backArm) arm(img, f, shoulderB, handB, p.backElbow, false);
   leg(img, f, hipB, footB, p.crouch, false);
-  torso(img, f, bodyC, p.crouch * 1.5f, p.scarf, false);
+  torso(img, f, bodyC, p.crouch * 1.5f, p.scarf);
   leg(img, f, hipF, footF, p.crouch, true);
   if (p.frontArm && p.armUnderHead) arm(img, f, shoulderF, handF, p.frontElbow, true);
   headFront(img, f, p, headC);
@@ -302,7 +331,7 @@ Pose climbPose(int k, float ropeX) {
   p.cx = ropeX;
   p.groundY = 57;
   p.bob = 0.8f + s * 0.8f;
-  p.headDrop = 4.5f;
+  p.headDrop = 3.5f;
   float shoulderY = p.groundY - 22.5f - p.bob - 5.8f;
   float high = 2.0f, low = 7.5f;
   float yF = (high + low) / 2 - s * (low - high) / 2, yB = (high + low) / 2 + s * (low - high) / 2;
@@ -313,6 +342,7 @@ Pose climbPose(int k, float ropeX) {
   p.frontFoot = {-2.0f, -1.0f - std::max(0.0f, -s) * 6.0f};
   p.backFoot = {2.0f, -1.0f - std::max(0.0f, s) * 6.0f};
   p.quiff = s * 0.4f;
+  p.scarf = s * 0.8f;
   return p;
 }
 
