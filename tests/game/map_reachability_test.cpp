@@ -7,6 +7,7 @@
 // needed foothold.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,39 @@ protected:
     Places places;
     std::string variant;
 };
+
+// A walkway keeps one surface class: where a sunken floor (or a bridge, a
+// ledge, moss) meets a Solid floor in the same row, the Solid one stands
+// 15 px higher and stops the player, who has to hop; walking into a hedge
+// of moss between Solid floors does the same. Only a door's doorstep, which
+// the player steps up to, and the ends of a sliding platform's track may
+// join the two.
+TEST(MapWalkways, NoLipToHopOnAWalkway) {
+    for (const BuiltMap& map : MapModel::builtInMaps()) {
+        const ReachGraph& graph = MapModel::graphOf(map, true);
+        const MapModel::MapWorld& w = graph.world();
+        auto doorstep = [&](int c, int r) {
+            // Under a door's picture: the door cell or the one left of it.
+            return MapModel::isDoorProperty(w.propertyAt(c, r)) || MapModel::isDoorProperty(w.propertyAt(c + 1, r));
+        };
+        auto onTrack = [&](int c, int r) {
+            for (const MapModel::SlidingTrack& t : w.tracks)
+                if (t.row == r + 1 && c >= t.first - 1 && c <= t.last + 1) return true;
+            return false;
+        };
+        for (int r = 0; r < w.height; ++r) {
+            for (int c = 0; c + 1 < w.width; ++c) {
+                int a = graph.standAt(c, r), b = graph.standAt(c + 1, r);
+                if (a < 0 || b < 0) continue;
+                float lip = std::fabs(graph.nodes()[a].bottom - graph.nodes()[b].bottom);
+                if (lip < 10.0f || lip > 20.0f) continue;
+                if (doorstep(c, r) || doorstep(c + 1, r) || onTrack(c, r) || onTrack(c + 1, r)) continue;
+                ADD_FAILURE() << map.name << " cells (" << c << ", " << r << ") and (" << c + 1 << ", " << r
+                              << "): a 15 px lip between a sunken and a Solid floor in a walkway";
+            }
+        }
+    }
+}
 
 // One test per map and variant, so that the map's reach graph is built once
 // in each test process.
