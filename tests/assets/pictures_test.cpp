@@ -16,6 +16,11 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<unsigned char> rgba;
   int alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
+  // Opaque and bright: the fill of a glyph, not its dark outline.
+  bool lightInk(int x, int y) const {
+    const unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return p[3] >= 128 && p[0] + p[1] + p[2] >= 3 * 160;
+  }
 };
 
 // Each file read once per run with libpng's simplified reader.
@@ -165,10 +170,19 @@ TEST(Pictures, EveryGlyphCellHoldsInk) {
     if (g == 48) continue;  // '`' has no width
     EXPECT_GT(opaqueCount(p, 1 + kGlyphX[g], 0, 1 + kGlyphX[g + 1], 12), 0) << "glyph slot " << g;
   }
-  // The minus (slot 13, drawn for '-') is a bar in the middle rows, no '='.
-  int inkRows = 0;
-  for (int y = 0; y < 12; ++y) inkRows += opaqueCount(p, 77, y, 81, y + 1) > 0;
-  EXPECT_LE(inkRows, 3) << "slot 13 must be drawn as a minus";
+  // The minus (slot 13, drawn for '-') is one bar in the middle rows, no
+  // '=': its fill (inside the outline) takes one band of at most 3 rows.
+  std::vector<int> fillRows;
+  for (int y = 0; y < 12; ++y) {
+    bool lit = false;
+    for (int x = 77; x < 81; ++x) lit = lit || p.lightInk(x, y);
+    if (lit) fillRows.push_back(y);
+  }
+  ASSERT_FALSE(fillRows.empty()) << "slot 13 holds no minus";
+  EXPECT_LE(fillRows.size(), 3u) << "slot 13 must be drawn as a minus";
+  EXPECT_EQ(fillRows.back() - fillRows.front() + 1, static_cast<int>(fillRows.size())) << "slot 13 must be one bar, not '='";
+  EXPECT_GE(fillRows.front(), 4) << "the minus stands in the middle rows";
+  EXPECT_LE(fillRows.back(), 8) << "the minus stands in the middle rows";
 }
 
 TEST(Pictures, DigitCellsHoldInk) {

@@ -20,33 +20,32 @@ const int kGlyphX[76] = {0,   7,   12,  18,  24,  31,  37,  44,  50,  57,  64,  
 constexpr int kMinusSlot = 13;
 constexpr int kBaseline = 9;
 
+// Each glyph is white with a dark outline, so that text reads over any art
+// (the damage numbers float over the level). The outline takes the cell's
+// spacing column on the right and, where the glyph leaves room, its first
+// column; between two letters the two outlines meet.
 void glyphInto(Image& img, int slot) {
   int x0 = 1 + kGlyphX[slot], width = kGlyphX[slot + 1] - kGlyphX[slot];
   if (width <= 0) return;
   int room = std::max(1, width - 1);  // one column of spacing on the right
   Image cell(width, 12);
-  Color ink = rgb(pal::kWhite), shade = rgb(pal::kInk, 0.85f);
+  Color ink = rgb(pal::kWhite);
   if (slot == kMinusSlot) {
-    for (int x = 0; x < room; ++x)
-      for (int y = 6; y < 8; ++y) {
-        cell.blend(x + 1, y + 1, shade);
-        cell.at(x, y) = ink;
-      }
+    for (int x = 1; x < room; ++x)
+      for (int y = 6; y < 8; ++y) cell.at(x, y) = ink;
   } else {
     std::string ch(1, static_cast<char>(48 + slot));
     TextMask m = renderText(ch, FontStyle::Bold, 10.5f);
     int inkW = m.inkRight() - m.inkLeft();
     if (inkW > room) m = renderText(ch, FontStyle::Bold, 10.5f, room / static_cast<float>(inkW) * 0.98f);
     inkW = m.inkRight() - m.inkLeft();
-    int left = std::max(0, (room - inkW) / 2);
+    int left = inkW < room ? std::max(1, (room - inkW + 1) / 2) : 0;
     TextLook lk;
     lk.top = rgb(pal::kWhite);
     lk.bottom = rgb(pal::kCream);
-    lk.shadow = shade;
-    lk.shadowX = 1;
-    lk.shadowY = 1;
     paintText(cell, m, left - (m.inkLeft() - m.originX), kBaseline, lk);
   }
+  cell.outline(rgb(pal::kInk), 1.2f);
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < width; ++x) img.at(x0 + x, y) = cell.at(x, y);
 }
