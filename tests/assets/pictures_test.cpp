@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -215,6 +218,57 @@ TEST(Pictures, PointerIsOpenInTheMiddle) {
   ASSERT_GT(p.width, 0);
   const int cx = 361 + 23 / 2, cy = 44 + 21 / 2;
   EXPECT_EQ(opaqueCount(p, cx - 4, cy - 4, cx + 5, cy + 5), 0);
+}
+
+// The parallax layers wrap every 1024 px, so the step from the last column
+// back to the first must look like an ordinary step between two neighbouring
+// columns: no seam.
+TEST(Pictures, ParallaxLayersWrapWithoutASeam) {
+  for (const char* file : {"w1paralax1.png", "w1paralax2.png", "w1toper.png"}) {
+    const Picture& p = picture(file);
+    ASSERT_EQ(p.width, 1024) << file;
+    // Difference of two columns, colour weighted by alpha, summed over rows.
+    auto step = [&](int a, int b) {
+      long sum = 0;
+      for (int y = 0; y < p.height; ++y)
+        for (int c = 0; c < 4; ++c) {
+          const unsigned char* pa = &p.rgba[(static_cast<size_t>(y) * p.width + a) * 4];
+          const unsigned char* pb = &p.rgba[(static_cast<size_t>(y) * p.width + b) * 4];
+          int va = c == 3 ? pa[3] : pa[c] * pa[3] / 255, vb = c == 3 ? pb[3] : pb[c] * pb[3] / 255;
+          sum += std::abs(va - vb);
+        }
+      return sum;
+    };
+    // A shape cut at the wrap makes a step many times the usual one (the
+    // median over all neighbouring columns).
+    std::vector<long> steps;
+    for (int x = 0; x + 1 < p.width; ++x) steps.push_back(step(x, x + 1));
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    const long usual = steps[steps.size() / 2];
+    EXPECT_LE(step(p.width - 1, 0), 4 * usual) << file << ": the wrap from column 1023 to column 0 shows a seam";
+  }
+}
+
+// The HUD's icons and numbers stand at screen y 10 to 35 over the top strip:
+// there the strip is an opaque, dark and even band, so that they read.
+TEST(Pictures, TopStripIsCalmAndDarkBehindTheHud) {
+  const Picture& p = picture("w1toper.png");
+  ASSERT_EQ(p.width, 1024);
+  double sum = 0, sumSquares = 0;
+  int count = 0, seeThrough = 0;
+  for (int y = 10; y < 36; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const unsigned char* px = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+      seeThrough += px[3] < 250;
+      double luma = 0.299 * px[0] + 0.587 * px[1] + 0.114 * px[2];
+      sum += luma;
+      sumSquares += luma * luma;
+      ++count;
+    }
+  const double mean = sum / count, spread = std::sqrt(sumSquares / count - mean * mean);
+  EXPECT_EQ(seeThrough, 0);
+  EXPECT_LT(mean, 70.0) << "too bright behind the HUD";
+  EXPECT_LT(spread, 25.0) << "too busy behind the HUD";
 }
 
 int tileAlpha(int id, int x, int y) {
