@@ -123,6 +123,25 @@ TEST_P(MapRules, DoorsStandOnAFloorWithSceneryWhereTheyOpen) {
     });
 }
 
+TEST_P(MapRules, DoorPicturesAreWhole) {
+    // A 2 x 2 door shows its picture in the three cells up and left of the
+    // door cell: the open arch over an open door or the exit, the closed gate
+    // over a key door (the switch may be a bare floor plate).
+    forEachCell([&](int c, int r, int tile, int) {
+        bool open = tile == 246 || tile == 256 || tile == 247 || tile == 259;
+        bool locked = tile == 147 || tile == 157 || tile == 167 || tile == 177 || tile == 187 || tile == 197;
+        if (!open && !locked) return;
+        const int want[3] = {open ? 248 : 237, open ? 258 : 238, open ? 249 : 239};
+        const int around[3][2] = {{c - 1, r - 1}, {c, r - 1}, {c - 1, r}};
+        for (int i = 0; i < 3; ++i)
+            if (world->tileAt(around[i][0], around[i][1]) != want[i])
+                fail(c, r, std::string(open ? "an open door" : "a key door") + " misses its picture in cell (" +
+                               std::to_string(around[i][0]) + ", " + std::to_string(around[i][1]) + "): tile " +
+                               std::to_string(world->tileAt(around[i][0], around[i][1])) + " instead of " +
+                               std::to_string(want[i]));
+    });
+}
+
 TEST_P(MapRules, WarpDoorsMatchTheirExits) {
     std::set<int> doors;
     int exitCount[4] = {0, 0, 0, 0};
