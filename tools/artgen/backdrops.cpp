@@ -1,6 +1,7 @@
 // The backdrops: the day sky ("w1bg.png"), the dusk sky ("w1bg2.png"), the
-// far hills with clouds (layer 1), the strip along the top (layer 2) and the
-// sparse foliage in front (layer 0). The layers repeat every 1024 px.
+// far hills with clouds (layer 1) and the strip along the top (layer 2). The
+// layers repeat every 1024 px; the foliage in front (layer 0) is in
+// front_foliage.cpp.
 #include <cmath>
 
 #include "noise.h"
@@ -258,42 +259,6 @@ Image drawTopStrip() {
       float vx = x + std::sin(y * 0.15f) * 3;
       img.blend(static_cast<int>(vx), y, rgb(pal::kGrassDark));
       if (y % 9 == 0) paint(img, shape::ellipse(vx + ((y / 9) % 2 ? 4 : -4), y, 4, 2), rgb(pal::kGrass));
-    }
-  }
-  return img;
-}
-
-Image drawFrontParallax() {
-  Image img(W, 768);
-  // Only at the very bottom: dark leafy bushes and tall grass standing in
-  // front of the play, with wide gaps between them; in shadow, but with a
-  // cool rim of light along their tops so that they read as leaves.
-  Look leaf = look(0x1a4a36, 0x0c2418, pal::kGrassDark, 0x0a1e14, 1.2f);
-  leaf.depth = 14;
-  leaf.gloss = 0.3f;
-  for (int i = 0; i < 5; ++i) {
-    float cx = i * W / 5.0f + hashUnit(i, 0, 4) * 80;
-    float w = 60 + hashUnit(i, 1, 4) * 60;
-    for (int b = 0; b < 12; ++b) {
-      float x = cx - w / 2 - 20 + b * (w + 40) / 12, h = 40 + hashUnit(i * 13 + b, 5, 4) * 50;
-      float tip = x + (b % 3 - 1) * 8;
-      for (float off : {0.0f, -static_cast<float>(W), static_cast<float>(W)}) {
-        Shape blade = shape::taper(x + off, 730, tip + off, 730 - h, 3, 0.6f);
-        paint(img, blade, [&](float, float y) { return mix(rgb(0x0c2418), rgb(0x2e6a44), (730 - y) / h); });
-      }
-    }
-    for (int j = 0; j < 6; ++j) {
-      float x = cx - w / 2 + j * w / 5, r = 18 + hashUnit(i * 7 + j, 2, 4) * 16;
-      float y = 727 - r * 0.6f - (j % 2) * 10;
-      for (float off : {0.0f, -static_cast<float>(W), static_cast<float>(W)}) {
-        paintLit(img, shape::circle(x + off, y, r), leaf);
-        // Leaf dabs on the lit side.
-        for (int k = 0; k < 5; ++k) {
-          float a = -2.6f + k * 0.45f + hashUnit(i * 7 + j, k, 6) * 0.3f;
-          float lx = x + off + std::cos(a) * r * 0.62f, ly = y + std::sin(a) * r * 0.62f;
-          paint(img, shape::ellipse(lx, ly, 3.2f, 1.8f), rgb(0x3a7a50, 0.8f));
-        }
-      }
     }
   }
   return img;
