@@ -271,6 +271,41 @@ TEST(Pictures, TopStripIsCalmAndDarkBehindTheHud) {
   EXPECT_LT(spread, 25.0) << "too busy behind the HUD";
 }
 
+// Layer 0 is drawn over the tiles and the actors with its row 0 at screen
+// y 40, so that its row 727 is the screen's bottom row. It must never hide
+// what the player is about to land on: next to nothing above the last 48 rows
+// seen, and there clumps no wider than a fifth of the screen with clear
+// columns between them, that the play shows through.
+TEST(Pictures, FrontFoliageStaysLowSparseAndSeeThrough) {
+  const Picture& p = picture("w1paralax1.png");
+  ASSERT_EQ(p.width, 1024);
+  ASSERT_EQ(p.height, 768);
+  const int low = 680, seen = 728;
+  int above = 0;
+  for (int y = 0; y < low; ++y)
+    for (int x = 0; x < p.width; ++x) above += p.alpha(x, y) >= 32;
+  EXPECT_LE(above, p.width * low / 1000) << "drawn above row " << low;
+
+  std::vector<bool> clear(p.width, true);
+  int drawn = 0, solid = 0;
+  for (int x = 0; x < p.width; ++x)
+    for (int y = low; y < seen; ++y) {
+      const int a = p.alpha(x, y);
+      if (a >= 32) clear[x] = false;
+      drawn += a > 0;
+      solid += a >= 224;
+    }
+  EXPECT_GE(std::count(clear.begin(), clear.end(), true), p.width * 2 / 5) << "too few clear columns";
+  // The widest clump, counted round the wrap.
+  int widest = 0;
+  for (int x = 0, run = 0; x < 2 * p.width; ++x) {
+    run = clear[x % p.width] ? 0 : run + 1;
+    widest = std::max(widest, run);
+  }
+  EXPECT_LE(widest, p.width / 5) << "a hedge";
+  EXPECT_LE(solid, drawn / 50) << "the foliage hides what is behind it";
+}
+
 int tileAlpha(int id, int x, int y) {
   const Picture& p = picture(id < 130 ? "w1tileset1.png" : "w1tileset2.png");
   int index = id < 130 ? id : id - 130;
