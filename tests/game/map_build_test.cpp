@@ -1,7 +1,7 @@
 // Every built-in map builds in the real game and is played headless for four
 // seconds without a key pressed: the player comes to rest on a floor
-// at the start, the spawn cells are emptied, and nothing kills the player
-// where it stands.
+// at the start, the spawn cells are emptied, none of them in a pool, and
+// nothing kills the player where it stands.
 #include <gtest/gtest.h>
 
 #include "game/game.h"
@@ -59,6 +59,17 @@ TEST_P(MapBuild, ThePlayerComesToRestAtTheStart) {
     EXPECT_EQ(game->state, ScreenState::Playing) << map.name;
     EXPECT_FALSE(hero->dead) << map.name;
     EXPECT_TRUE(standing) << map.name << ": the player stands after four seconds";
+    // The cells the build emptied, none of them in the water.
+    MapModel::MapWorld built = MapModel::makeWorld(*game->level, map.name, true);
+    auto emptied = [&](int c, int r) {
+        return parsed->tileAt(c, r) != 0 && game->level->tileAt(c, r) == 0;
+    };
+    for (int r = 0; r < map.height; ++r)
+        for (int c = 0; c < map.width; ++c)
+            if (emptied(c, r))
+                if (const char* side = MapModel::waterAround(built, c, r, emptied))
+                    ADD_FAILURE() << map.name << " cell (" << c << ", " << r << "): the build emptied it with water "
+                                  << side << " of it, a hole in the pool";
     int centreColumn = static_cast<int>(hero->position->x + 30.0f) / 48;
     int centreRow = static_cast<int>(hero->position->y + 30.0f) / 48;
     EXPECT_EQ(centreColumn, startColumn) << map.name;

@@ -2,12 +2,14 @@
 // player starts, exits, doors and switches on a floor with scenery where
 // their opening writes, warp doors matched with their exits, keys with key
 // doors, no shop where the shop cannot return, safe closed warp rooms, and
-// spawn cells only where the build may empty them.
+// spawn cells only where the build may empty them, none of them (nor a
+// jar) in a pool.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "map_fixtures.h"
 
@@ -225,6 +227,20 @@ TEST_P(MapRules, SpawnCellsLeaveNoHoles) {
     });
 }
 
+TEST_P(MapRules, NoHoleInAPool) {
+    // The build empties every spawn and weapon cell, and a jar's pot shows
+    // the background round it: none of them may stand in a pool or at its
+    // surface, where the cell would lack the water's tint. Over the surface
+    // (water below only) is the air a swimmer leaps into.
+    forEachCell([&](int c, int r, int tile, int) {
+        const char* side = MapModel::poolHoleSide(*world, c, r);
+        if (side == nullptr) return;
+        std::string what = MapModel::isJarTile(tile) ? "a jar" : "a spawn or weapon cell";
+        fail(c, r, what + " with water " + side + " of it lies in a pool and leaves a hole in the water; put it "
+                                                    "over the surface, on the bank or in an air pocket");
+    });
+}
+
 // How high above its cell's top each actor a map spawns can show: its frame
 // centred on the cell (a weapon pickup stands 20 px down in it) and, for
 // the flyers and the rotating platform, the rise of their path.
@@ -276,5 +292,39 @@ TEST_P(MapRules, NothingToSeeOrTakeUnderTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMaps, MapRules, ::testing::ValuesIn(MapModel::builtInMaps()), MapModel::mapName);
+
+// The pool rule on small maps: where a coin, a pig, a weapon or a jar
+// leaves a hole in the water, and where it may stand by a pool.
+TEST(MapPoolHoles, InThePoolAtItsSurfaceAndBesideIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int column, row;
+        const char* side;  // null: no hole
+    };
+    const Case cases[] = {
+        {"a coin in the water", {"#.....#", "#~~~~~#", "#~~o~~#", "#######"}, 3, 2, "left"},
+        {"a pig in the surface row", {"#.....#", "#~~p~~#", "#~~~~~#", "#######"}, 3, 1, "left"},
+        {"a coin in a notch of the pool's wall", {"#.....##", "#~~~~~##", "#~~~~~o#", "########"}, 6, 2, "left"},
+        {"the middle of a row of coins across the water", {"#.....#", "#~ooo~#", "#~~~~~#", "#######"}, 3, 1,
+         "left"},
+        {"a coin under the water in a shaft", {"#.#", "#~#", "#o#", "###"}, 1, 2, "above"},
+        {"a coin under a coin under the water", {"#.#", "#~#", "#o#", "#o#", "###"}, 1, 3, "above"},
+        {"a coin at the end of the water", {".....", "~~~o#", "~~~~#", "#####"}, 3, 1, "left"},
+        {"a weapon in the water", {"#....#", "#~~~~#", "#~G~~#", "######"}, 2, 2, "left"},
+        {"a fruit jar in the water", {"#.....#", "#~~~~~#", "#~~f~~#", "#~~~~~#", "#######"}, 3, 2, "left"},
+        {"a coin over the surface", {"#..o..#", "#~~~~~#", "#~~~~~#", "#######"}, 3, 0, nullptr},
+        {"a pig over the surface", {"#.p...#", "#~~~~~#", "#######"}, 2, 0, nullptr},
+        {"a fruit jar over the surface", {"#.....#", "#..f..#", "#~~~~~#", "#######"}, 3, 1, nullptr},
+        {"a key on the bank", {"......", "k.....", "#~~~~#", "######"}, 0, 1, nullptr},
+        {"a coin in an air pocket over the water",
+         {"#.....####", "#~~~~~MMM#", "#~~~~~MoM#", "#~~~~~~~~#", "#~~~~~~~~#", "##########"}, 7, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        MapModel::MapWorld world = MapModel::worldFromRows(c.rows);
+        const char* side = MapModel::poolHoleSide(world, c.column, c.row);
+        EXPECT_EQ(std::string(side ? side : "none"), std::string(c.side ? c.side : "none")) << c.what;
+    }
+}
 
 }  // namespace

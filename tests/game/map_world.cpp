@@ -79,6 +79,17 @@ bool isDoorProperty(int property) {
     }
 }
 
+bool showsBackground(const MapWorld& world, int column, int row) {
+    int tile = world.tileAt(column, row);
+    return world.inside(column, row) &&
+           (isSpawnProperty(world.propertyAt(column, row)) || isWeaponTile(tile) || isJarTile(tile));
+}
+
+const char* poolHoleSide(const MapWorld& world, int column, int row) {
+    if (!showsBackground(world, column, row)) return nullptr;
+    return waterAround(world, column, row, [&](int c, int r) { return showsBackground(world, c, r); });
+}
+
 MapWorld makeWorld(const Level& level, const std::string& name, bool jarsSolid) {
     MapWorld world;
     world.name = name;
@@ -92,17 +103,6 @@ MapWorld makeWorld(const Level& level, const std::string& name, bool jarsSolid) 
         int tile = world.tiles[i];
         world.properties[i] = level.propertyOf(tile);
         world.cells[i] = classOf(tile, world.properties[i], jarsSolid);
-    }
-    // A coin, key or pig placed in a pool leaves an empty cell there, but a
-    // swimmer in it still touches the water around it.
-    for (int row = 0; row < world.height; ++row) {
-        for (int column = 0; column < world.width; ++column) {
-            int tile = world.tileAt(column, row);
-            if (!isSpawnProperty(world.propertyAt(column, row)) && !isWeaponTile(tile)) continue;
-            bool wet = world.at(column - 1, row) == CellClass::Water || world.at(column + 1, row) == CellClass::Water ||
-                       world.at(column, row - 1) == CellClass::Water;
-            if (wet) world.cells[world.index(column, row)] = CellClass::Water;
-        }
     }
     for (int row = 0; row < world.height; ++row) {
         for (int column = 0; column < world.width; ++column) {

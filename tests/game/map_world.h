@@ -69,6 +69,35 @@ struct MapWorld {
     int propertyAt(int column, int row) const { return inside(column, row) ? properties[index(column, row)] : 0; }
 };
 
+// Looking left, right and up from the cell, past the cells that `passes`
+// accepts (other cells that show the background), the side on which the
+// first other cell is water: "left", "right" or "above"; null when there is
+// none. Such a cell with water there lies in a pool or at its surface and
+// leaves a hole in the water: no water tint in the cell, the background
+// showing through. Water only below is the air over a surface.
+template <typename Passes>
+const char* waterAround(const MapWorld& world, int column, int row, Passes passes) {
+    const int steps[3][2] = {{-1, 0}, {1, 0}, {0, -1}};
+    const char* sides[3] = {"left", "right", "above"};
+    for (int i = 0; i < 3; ++i) {
+        int c = column + steps[i][0], r = row + steps[i][1];
+        while (world.inside(c, r) && passes(c, r)) {
+            c += steps[i][0];
+            r += steps[i][1];
+        }
+        if (world.at(c, r) == CellClass::Water) return sides[i];
+    }
+    return nullptr;
+}
+
+// The map cells that show the background once the level is built: spawn
+// and weapon cells, which the build empties, and jars, whose pot stands on
+// a clear cell.
+bool showsBackground(const MapWorld& world, int column, int row);
+
+// waterAround for such a cell, past the others; null for any other cell.
+const char* poolHoleSide(const MapWorld& world, int column, int row);
+
 // The world of a parsed level. With jarsSolid false every jar is taken
 // away, as a rocket or the player's head may have broken it; the invisible
 // jar is never a floor.
