@@ -161,6 +161,27 @@ TEST(MapTerrain, RowsOfRopesBridgesSpikesAndWater) {
     EXPECT_EQ(at(4, 2), P::kWater);
 }
 
+TEST(MapTerrain, WaterShowsItsSurfaceOnlyUnderOpenAir) {
+    // Under earth, stone or a sunken floor the water fills the cell to its
+    // top; under air, a bridge or a coin (emptied by the build) the surface
+    // line shows.
+    std::vector<int> cells = build({
+        ".-#M%o",
+        "~~~~~~",
+        "~~~~~~",
+        "######",
+    });
+    auto at = [&](int c, int r) { return cells[r * 6 + c]; };
+    auto surface = [](int tile) { return tile == P::kWaterSurface || tile == P::kWaterSurfaceAlt; };
+    EXPECT_TRUE(surface(at(0, 1)));
+    EXPECT_TRUE(surface(at(1, 1)));
+    EXPECT_EQ(at(2, 1), P::kWater);
+    EXPECT_EQ(at(3, 1), P::kWater);
+    EXPECT_EQ(at(4, 1), P::kWater);
+    EXPECT_TRUE(surface(at(5, 1)));
+    EXPECT_EQ(at(2, 2), P::kWater);
+}
+
 TEST(MapTerrain, DecompileGivesASourceThatBuildsTheSameCells) {
     // Pieces the tiler would not choose (forced through a map's own legend)
     // come back as characters of the map's own legend.

@@ -156,7 +156,10 @@ int piece(const Neighbours& n, Terrain terrain) {
     case Terrain::RopeH:
         return rowPiece(n, terrain, P::kRope, P::kRopeLeft, P::kRope, P::kRopeRight);
     case Terrain::Water:
-        if (n.terrain(0, -1) == Terrain::Water) return P::kWater;
+        // The surface line only under open air (or a bridge, a spawn cell):
+        // under rock the water reaches the cell's top, so that a lip or an
+        // overhang leaves no dry strip in the pool.
+        if (n.terrain(0, -1) == Terrain::Water || isGround(n.terrain(0, -1))) return P::kWater;
         return n.column % 2 == 0 ? P::kWaterSurface : P::kWaterSurfaceAlt;
     case Terrain::RopeV:
         return n.terrain(0, 1) == Terrain::RopeV ? P::kRopeVertical : P::kRopeVerticalEnd;
