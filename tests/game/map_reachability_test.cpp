@@ -1,7 +1,8 @@
 // Every map can be played through within the comfortable jump envelope:
 // from the start, from every warp exit and from every checkpoint the exit is
 // reachable (with a key first where the exit is locked), every key, door,
-// switch and weapon can be reached, no place traps the player, and every
+// switch and weapon can be reached, the water under every reward in an air
+// pocket or over a pool can be swum to, no place traps the player, and every
 // warp room's switch can be reached from the room's start. Each check runs
 // with every jar solid and with every jar broken, since no jar may be a
 // needed foothold.
@@ -168,6 +169,25 @@ protected:
         }
     }
 
+    // A coin, big coin, key or life right over the water (in an air pocket
+    // or over a pool) is taken by a swimmer rising at the surface under it:
+    // that water must be reachable.
+    void checkRewardsOverTheWaterCanBeSwumTo() {
+        const MapModel::MapWorld& w = graph->world();
+        std::vector<char> seen = graph->reach({places.start}, warpLinks());
+        for (int r = 0; r + 1 < w.height; ++r) {
+            for (int c = 0; c < w.width; ++c) {
+                int tile = w.tileAt(c, r);
+                bool reward = tile == 10 || tile == 20 || tile == 60 || tile == 70;
+                if (!reward || w.at(c, r + 1) != MapModel::CellClass::Water) continue;
+                int swim = graph->swimAt(c, r + 1);
+                if (swim < 0 || !seen[swim])
+                    ADD_FAILURE() << map.name << variant << " cell " << cellName(c, r) << ": tile " << tile
+                                  << " over the water, but no swimmer reaches the surface under it";
+            }
+        }
+    }
+
     void checkNoPlaceTrapsThePlayer() {
         if (!map.isLevel || !jarsSolid) return;
         std::vector<int> sources = {places.start};
@@ -261,6 +281,7 @@ TEST_P(MapReach, PlaysThroughWithinTheEnvelope) {
     checkExitFromEveryWarpExit();
     checkCheckpointsCanBeStruckAndLeadOn();
     checkKeysDoorsSwitchesAndWeaponsCanBeReached();
+    checkRewardsOverTheWaterCanBeSwumTo();
     checkNoPlaceTrapsThePlayer();
     checkWarpRoomSwitchFromTheStart();
 }
