@@ -58,8 +58,16 @@ struct Landing {
     int column = 0, row = 0;
 };
 
+// The box of a moving platform at a frame of the flight, null when it is
+// not given.
+const Box* movingBox(const std::vector<std::vector<Box>>* boxes, size_t platform, int frame) {
+    if (boxes == nullptr || platform >= boxes->size() || (*boxes)[platform].empty()) return nullptr;
+    const std::vector<Box>& path = (*boxes)[platform];
+    return &path[std::min(static_cast<size_t>(frame), path.size() - 1)];
+}
+
 // The floor rules of a falling box, first hit in scan order.
-Landing findFloor(const MapWorld& world, const Box& box) {
+Landing findFloor(const MapWorld& world, const Box& box, const MovingPlatforms* moving, int frame) {
     Landing landing;
     float bottom = box.y + box.h, cx = box.x + E::kBoxWidth / 2.0f;
     for (int r = cellOf(box.y); r <= cellOf(bottom); ++r) {
@@ -92,9 +100,14 @@ Landing findFloor(const MapWorld& world, const Box& box) {
             }
         }
     }
-    for (const SlidingTrack& track : world.tracks) {
+    for (size_t t = 0; t < world.tracks.size(); ++t) {
+        const SlidingTrack& track = world.tracks[t];
         float surface = 48.0f * track.row + E::kSlidingSurface;
         float left = 48.0f * track.first - 25.0f, right = 48.0f * (track.last + 1) + 25.0f;
+        if (const Box* platform = movingBox(moving != nullptr ? &moving->sliding : nullptr, t, frame)) {
+            left = platform->x;
+            right = platform->x + platform->w;
+        }
         if (box.x + box.w > left && box.x < right && bottom >= surface && box.y <= surface + 8.0f) {
             int column = std::clamp(cellOf(cx), track.first, track.last);
             return Landing{true, surface, column, track.row};
@@ -134,7 +147,7 @@ Flight fly(const MapWorld& world, Body body, const Controls& controls) {
         Box box{body.x, body.y, w, h};
         float cx = body.x + w / 2.0f;
         if (body.vy > 0.0f) {
-            Landing landing = findFloor(world, box);
+            Landing landing = findFloor(world, box, controls.moving, frame);
             if (landing.found) {
                 flight.ending = Ending::Floor;
                 flight.column = landing.column;
@@ -144,8 +157,25 @@ Flight fly(const MapWorld& world, Body body, const Controls& controls) {
                 return flight;
             }
             for (size_t p = 0; p < world.rotating.size(); ++p) {
-                if (!rectsTouch(world.rotating[p].bounds, box)) continue;
                 const std::vector<Box>& points = world.rotating[p].points;
+                if (const Box* platform =
+                        movingBox(controls.moving != nullptr ? &controls.moving->rotating : nullptr, p, frame)) {
+                    // Where the platform is now: the rider comes to its
+                    // nearest point.
+                    if (!rectsTouch(*platform, box)) continue;
+                    size_t nearest = 0;
+                    for (size_t k = 1; k < points.size(); ++k)
+                        if (std::hypot(points[k].x - platform->x, points[k].y - platform->y) <
+                            std::hypot(points[nearest].x - platform->x, points[nearest].y - platform->y))
+                            nearest = k;
+                    flight.ending = Ending::Platform;
+                    flight.platform = static_cast<int>(p);
+                    flight.point = static_cast<int>(nearest);
+                    flight.bottom = platform->y;
+                    flight.centreX = cx;
+                    return flight;
+                }
+                if (!rectsTouch(world.rotating[p].bounds, box)) continue;
                 for (size_t k = 0; k < points.size(); ++k) {
                     if (rectsTouch(points[k], box)) {
                         flight.ending = Ending::Platform;

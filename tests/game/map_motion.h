@@ -14,6 +14,15 @@ struct Body {
     float vx, vy;
 };
 
+// The platforms of a live level frame by frame from a flight's start (the
+// box at frame i of the flight is entry i, the last one after that): with
+// them a rotating platform is only where it is at each frame, and a
+// sliding track carries only where its platform is.
+struct MovingPlatforms {
+    std::vector<std::vector<Box>> rotating;  // by platform of MapWorld::rotating
+    std::vector<std::vector<Box>> sliding;   // by track of MapWorld::tracks
+};
+
 struct Controls {
     int direction = 0;      // -1 left, +1 right, 0 none
     int directionFrames = 0;  // frames the direction is held; -1 for ever
@@ -21,6 +30,7 @@ struct Controls {
     int jumpFrames = 0;     // frames Space is held; -1 for ever
     bool ropeStep = false;  // the first step is a rope's: damped, no gravity
     int passingRopeRow = -1;  // a horizontal rope in this row is let go of
+    const MovingPlatforms* moving = nullptr;  // null: the platforms anywhere on their ways
 };
 
 enum class Ending { Floor, Platform, RopeV, RopeH, Water, Spikes, Death, Timeout };

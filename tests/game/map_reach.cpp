@@ -43,6 +43,8 @@ bool overlaps(const Box& a, const Box& b) {
 
 }  // namespace
 
+bool isFlight(MoveKind kind) { return kind >= MoveKind::Jump; }
+
 ReachGraph::ReachGraph(const MapWorld& world) : world_(world) {
     size_t cells = static_cast<size_t>(world.width) * world.height;
     standIndex_.assign(cells, -1);
@@ -51,6 +53,7 @@ ReachGraph::ReachGraph(const MapWorld& world) : world_(world) {
     swimIndex_.assign(cells, -1);
     findNodes();
     edges_.assign(nodes_.size(), {});
+    moves_.assign(nodes_.size(), {});
     struck_.assign(nodes_.size(), {});
     escapes_.assign(nodes_.size(), 0);
     regionParent_.resize(nodes_.size());
@@ -155,11 +158,18 @@ int ReachGraph::region(int node) const {
     return node;
 }
 
+void ReachGraph::addEdge(int from, int to, const Move& move) {
+    edges_[from].push_back(to);
+    moves_[from].push_back(move);
+}
+
 void ReachGraph::addLocalMoves() {
-    auto link = [&](int a, int b, bool both) {
+    auto link = [&](int a, int b, bool both, MoveKind kind) {
         if (a < 0 || b < 0) return;
-        edges_[a].push_back(b);
-        if (both) edges_[b].push_back(a);
+        Move move;
+        move.kind = kind;
+        addEdge(a, b, move);
+        if (both) addEdge(b, a, move);
     };
     const MapWorld& w = world_;
     for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -170,9 +180,9 @@ void ReachGraph::addLocalMoves() {
             // Ramps: along the diagonal, and into the floors at both ends.
             int up = here == CellClass::SlopeUpRight ? 1 : -1;
             int higher = standAt(n.column + up, n.row - 1);
-            link(id, higher, true);
+            link(id, higher, true, MoveKind::Ramp);
             int lower = standAt(n.column - up, n.row);
-            if (lower >= 0 && !isSlope(w.at(n.column - up, n.row))) link(id, lower, true);
+            if (lower >= 0 && !isSlope(w.at(n.column - up, n.row))) link(id, lower, true, MoveKind::Ramp);
             continue;
         }
         if (n.kind == NodeKind::Stand && !n.spring) {
@@ -180,36 +190,36 @@ void ReachGraph::addLocalMoves() {
                 int next = standAt(n.column + d, n.row);
                 if (next >= 0 && !isSlope(w.at(n.column + d, n.row))) {
                     float drop = nodes_[next].bottom - n.bottom;
-                    if (drop > -0.5f && drop < 15.5f) link(id, next, false);
+                    if (drop > -0.5f && drop < 15.5f) link(id, next, false, MoveKind::Walk);
                 }
                 CellClass beside = w.at(n.column + d, n.row);
-                if (beside == CellClass::RopeV || beside == CellClass::RopeH) link(id, ropeAt(n.column + d, n.row), false);
+                if (beside == CellClass::RopeV || beside == CellClass::RopeH) link(id, ropeAt(n.column + d, n.row), false, MoveKind::ToRope);
             }
         } else if (n.kind == NodeKind::RopeV) {
-            link(id, lookup(ropeVIndex_, n.column, n.row - 1), true);
+            link(id, lookup(ropeVIndex_, n.column, n.row - 1), true, MoveKind::Climb);
         } else if (n.kind == NodeKind::RopeH) {
-            link(id, lookup(ropeHIndex_, n.column + 1, n.row), true);
+            link(id, lookup(ropeHIndex_, n.column + 1, n.row), true, MoveKind::Hand);
         } else if (n.kind == NodeKind::Swim) {
-            link(id, swimAt(n.column, n.row - 1), true);
+            link(id, swimAt(n.column, n.row - 1), true, MoveKind::Swim);
             // Swimming out sideways onto a floor at the water's level.
             for (int d = -1; d <= 1; d += 2) {
                 int bank = standAt(n.column + d, n.row);
-                if (bank >= 0 && w.at(n.column + d, n.row) != CellClass::Water) link(id, bank, false);
+                if (bank >= 0 && w.at(n.column + d, n.row) != CellClass::Water) link(id, bank, false, MoveKind::SwimOut);
             }
             int side = swimAt(n.column + 1, n.row);
             if (side >= 0) {
                 auto open = [&](int c, int r) { return w.at(c, r) != CellClass::Block; };
                 bool upper = open(n.column, n.row - 1) && open(n.column + 1, n.row - 1);
                 bool lower = open(n.column, n.row + 1) && open(n.column + 1, n.row + 1);
-                if (upper || lower) link(id, side, true);
+                if (upper || lower) link(id, side, true, MoveKind::Swim);
             }
         }
     }
     for (const SlidingTrack& track : w.tracks)
         for (int c = track.first; c < track.last; ++c)
-            link(standAt(c, track.row - 1), standAt(c + 1, track.row - 1), true);
+            link(standAt(c, track.row - 1), standAt(c + 1, track.row - 1), true, MoveKind::Track);
     for (const std::vector<int>& points : platformNodes_)
-        for (size_t k = 0; k < points.size(); ++k) link(points[k], points[(k + 1) % points.size()], false);
+        for (size_t k = 0; k < points.size(); ++k) link(points[k], points[(k + 1) % points.size()], false, MoveKind::Ride);
 
     // A region is a set of places joined by local moves both ways (a floor,
     // a rope, a pool); a platform's whole ride counts as one.
@@ -248,7 +258,7 @@ int ReachGraph::landingNode(const Flight& flight) const {
     }
 }
 
-void ReachGraph::tryFlight(int from, Body late, float window, const Controls& controls) {
+void ReachGraph::tryFlight(int from, Body late, float window, const Controls& controls, MoveKind kind) {
     auto land = [&](const Body& start) {
         Flight flight = fly(world_, start, controls);
         for (int cell : flight.struck) struck_[from].push_back(cell);
@@ -272,9 +282,9 @@ void ReachGraph::tryFlight(int from, Body late, float window, const Controls& co
         early.x += window;
         int second = land(early);
         if (second < 0 || region(second) != region(first)) return;
-        if (second != from) edges_[from].push_back(second);
+        if (second != from) addEdge(from, second, Move{kind, late, window, controls});
     }
-    if (first != from) edges_[from].push_back(first);
+    if (first != from) addEdge(from, first, Move{kind, late, window, controls});
 }
 
 void ReachGraph::addFlights() {
@@ -294,7 +304,7 @@ void ReachGraph::addFlightsFrom(int id) {
                 for (const Steering& s : kHangSteering) {
                     if (d == 0 && (s.frames != 0 || s.reverse)) continue;
                     tryFlight(id, Body{box.x, box.y, 0.0f, E::kSpringImpulse}, 0.0f,
-                              Controls{d, s.frames, s.reverse, jump});
+                              Controls{d, s.frames, s.reverse, jump}, MoveKind::Spring);
                 }
         return;
     }
@@ -337,11 +347,11 @@ void ReachGraph::addFlightsFrom(int id) {
                 if (onPlatform) window = 0.0f;
                 for (const Steering& s : kJumpSteering)
                     tryFlight(id, Body{late, top, speed * d, kJumpStart}, window,
-                              Controls{d, s.frames, s.reverse, -1});
+                              Controls{d, s.frames, s.reverse, -1}, MoveKind::Jump);
                 // A short hop, for low ceilings and small steps.
                 for (const Steering& s : kHopSteering)
                     tryFlight(id, Body{late, top, speed * d, kJumpStart}, window,
-                              Controls{d, s.frames, s.reverse, kHopFrames});
+                              Controls{d, s.frames, s.reverse, kHopFrames}, MoveKind::Jump);
             }
             // Walking off the edge, slowly or at a run.
             if (!continues) {
@@ -350,12 +360,13 @@ void ReachGraph::addFlightsFrom(int id) {
                     for (float speed : {0.05f, E::kRunSpeed}) {
                         if (speed > 0.1f && !runUp) continue;
                         for (const Steering& s : kFallSteering)
-                            tryFlight(id, Body{off, top, speed * d, 0.0f}, 0.0f, Controls{d, s.frames, s.reverse, 0});
+                            tryFlight(id, Body{off, top, speed * d, 0.0f}, 0.0f, Controls{d, s.frames, s.reverse, 0},
+                                      MoveKind::WalkOff);
                     }
             }
         }
         for (int jump : {-1, kHopFrames})
-            tryFlight(id, Body{box.x, top, 0.0f, kJumpStart}, 0.0f, Controls{0, 0, false, jump});
+            tryFlight(id, Body{box.x, top, 0.0f, kJumpStart}, 0.0f, Controls{0, 0, false, jump}, MoveKind::Jump);
         return;
     }
 
@@ -370,13 +381,15 @@ void ReachGraph::addFlightsFrom(int id) {
                 if (topCell) {
                     // Climbing past the top: a kick from the box bottom at 48T + 5.
                     tryFlight(id, Body{ropeX, 48.0f * n.row + 5.0f - E::kBoxHeight, 0.0f, E::kRopeTopKick}, 0.0f,
-                              steer);
+                              steer, MoveKind::RopeTop);
                 }
                 if (bottomCell) {
-                    tryFlight(id, Body{ropeX, 48.0f * (n.row + 1) + 6.0f - E::kBoxHeight, 0.0f, 0.0f}, 0.0f, steer);
+                    tryFlight(id, Body{ropeX, 48.0f * (n.row + 1) + 6.0f - E::kBoxHeight, 0.0f, 0.0f}, 0.0f, steer,
+                              MoveKind::RopeBottom);
                 }
                 Controls jump{d, s.frames, s.reverse, -1, true};
-                tryFlight(id, Body{ropeX, n.bottom - E::kBoxHeight, 0.0f, kRopeJumpStart}, 0.0f, jump);
+                tryFlight(id, Body{ropeX, n.bottom - E::kBoxHeight, 0.0f, kRopeJumpStart}, 0.0f, jump,
+                          MoveKind::RopeJump);
             }
         }
         return;
@@ -388,16 +401,17 @@ void ReachGraph::addFlightsFrom(int id) {
             for (const Steering& s : kHangSteering) {
                 if (d == 0 && (s.frames != 0 || s.reverse)) continue;
                 Controls drop{d, s.frames, s.reverse, 0, false, n.row};
-                tryFlight(id, Body{ropeX, hangY, 0.0f, 0.0f}, 0.0f, drop);
+                tryFlight(id, Body{ropeX, hangY, 0.0f, 0.0f}, 0.0f, drop, MoveKind::BarsDrop);
                 Controls jump{d, s.frames, s.reverse, -1, true};
-                tryFlight(id, Body{ropeX, hangY, 0.0f, kRopeJumpStart}, 0.0f, jump);
+                tryFlight(id, Body{ropeX, hangY, 0.0f, kRopeJumpStart}, 0.0f, jump, MoveKind::RopeJump);
             }
             // Moving past an end of the rope.
             if (d != 0 && w.at(n.column + d, n.row) != CellClass::RopeH) {
                 float x = d > 0 ? 48.0f * (n.column + 1) + 1.0f - E::kBoxWidth / 2.0f
                                 : 48.0f * n.column - 1.0f - E::kBoxWidth / 2.0f;
                 for (const Steering& s : kFallSteering)
-                    tryFlight(id, Body{x, hangY, E::kRopeHangSpeed * d, 0.0f}, 0.0f, Controls{d, s.frames, s.reverse, 0});
+                    tryFlight(id, Body{x, hangY, E::kRopeHangSpeed * d, 0.0f}, 0.0f, Controls{d, s.frames, s.reverse, 0},
+                              MoveKind::BarsEnd);
             }
         }
         return;
@@ -414,7 +428,7 @@ void ReachGraph::addFlightsFrom(int id) {
             for (const Steering& s : kHangSteering) {
                 if (d == 0 && (s.frames != 0 || s.reverse)) continue;
                 tryFlight(id, Body{x, y, 0.0f, E::kWaterExitSpeed}, 0.0f,
-                          Controls{d, s.frames, s.reverse, -1});
+                          Controls{d, s.frames, s.reverse, -1}, MoveKind::SwimExit);
             }
         }
     }

@@ -13,6 +13,40 @@ namespace MapModel {
 
 enum class NodeKind { Stand, RopeV, RopeH, Swim, Platform };
 
+// How the player makes one move of the graph: the local moves, and the
+// flights with the way they are launched, the late end of their take-off
+// window (the body on the frame Space is pressed or the fall begins) and
+// the steering.
+enum class MoveKind {
+    Walk,       // along a floor to the next cell, down a step of up to 15 px
+    Ramp,       // along a slope
+    ToRope,     // from a floor into the rope beside it
+    Climb,      // up or down a vertical rope
+    Hand,       // along a horizontal rope
+    Swim,       // to the next water cell
+    SwimOut,    // sideways out of the water onto a bank
+    Track,      // along a sliding platform's track
+    Ride,       // carried to the rotating platform's next point
+    Jump,       // flights: a jump off a floor or a platform
+    WalkOff,    // walking off an edge
+    Spring,     // the spring's bounce
+    RopeTop,    // climbing past the top of a vertical rope
+    RopeBottom, // climbing down past its lower end
+    RopeJump,   // a jump off a rope or the bars
+    BarsDrop,   // letting go of the bars
+    BarsEnd,    // moving past an end of the bars
+    SwimExit,   // rising out of the water
+};
+
+struct Move {
+    MoveKind kind = MoveKind::Walk;
+    Body start{0.0f, 0.0f, 0.0f, 0.0f};
+    float window = 0.0f;  // the early end of the take-off is start.x + window
+    Controls controls;
+};
+
+bool isFlight(MoveKind kind);
+
 struct Node {
     NodeKind kind;
     int column, row;  // the cell of the player's centre (stand row), rope or water cell
@@ -28,6 +62,8 @@ public:
     const MapWorld& world() const { return world_; }
     const std::vector<Node>& nodes() const { return nodes_; }
     const std::vector<std::vector<int>>& edges() const { return edges_; }
+    // How each edge is made: moves()[a][k] for edges()[a][k].
+    const std::vector<std::vector<Move>>& moves() const { return moves_; }
 
     int standAt(int column, int row) const { return lookup(standIndex_, column, row); }
     int ropeAt(int column, int row) const;
@@ -52,6 +88,9 @@ public:
     // in it or jumping straight up into it.
     bool touches(int node, const Box& box) const;
 
+    // The node where a flight comes to rest, -1 for none.
+    int landingNode(const Flight& flight) const;
+
     std::string describe(int node) const;
 
 private:
@@ -61,16 +100,17 @@ private:
     void addLocalMoves();
     void addFlights();
     void addFlightsFrom(int node);
-    int landingNode(const Flight& flight) const;
     // Runs the flight from both ends of a take-off window and links the node
     // to where both land, when that is one place.
-    void tryFlight(int from, Body late, float window, const Controls& controls);
+    void tryFlight(int from, Body late, float window, const Controls& controls, MoveKind kind);
+    void addEdge(int from, int to, const Move& move);
     int region(int node) const;
     Box standBox(int node) const;
 
     const MapWorld& world_;
     std::vector<Node> nodes_;
     std::vector<std::vector<int>> edges_;
+    std::vector<std::vector<Move>> moves_;
     std::vector<char> escapes_;
     std::vector<std::vector<int>> struck_;
     std::vector<int> standIndex_, ropeVIndex_, ropeHIndex_, swimIndex_;
