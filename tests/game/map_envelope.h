@@ -21,6 +21,7 @@ constexpr float kFrameWidth = 60.0f;
 // damping; then the held-jump lift while rising.
 constexpr float kGravity = 0.03f;
 constexpr float kDampAir = 0.98f;
+constexpr float kDampGround = 0.85f;
 constexpr float kJumpImpulse = -0.7f;
 constexpr float kJumpLift = 0.015f;
 constexpr float kRopeJumpImpulse = -0.75f;

@@ -142,7 +142,9 @@ Flight fly(const MapWorld& world, Body body, const Controls& controls) {
     for (int frame = 0; frame < kMaxFrames; ++frame) {
         // Vertical step: gravity (none on a rope's first step), move, resolve.
         bool ropeStep = controls.ropeStep && frame == 0;
-        if (!ropeStep) body.vy += E::kGravity;
+        bool platformStep = controls.platformStep && frame == 0;
+        const float damp = ropeStep ? E::kRopeDamp : platformStep ? E::kDampGround : E::kDampAir;
+        if (!ropeStep && !platformStep) body.vy += E::kGravity;
         body.y += body.vy * dt;
         Box box{body.x, body.y, w, h};
         float cx = body.x + w / 2.0f;
@@ -215,7 +217,7 @@ Flight fly(const MapWorld& world, Body body, const Controls& controls) {
                 return flight;
             }
         }
-        body.vy *= ropeStep ? E::kRopeDamp : E::kDampAir;
+        body.vy *= damp;
         bool jumpHeld = controls.jumpFrames < 0 || frame < controls.jumpFrames;
         if (jumpHeld && body.vy < 0.0f) body.vy -= E::kJumpLift;
 
@@ -240,9 +242,10 @@ Flight fly(const MapWorld& world, Body body, const Controls& controls) {
                 }
             }
         }
-        body.vx *= ropeStep ? E::kRopeDamp : E::kDampAir;
+        body.vx *= damp;
         bool steering = controls.directionFrames < 0 || frame < controls.directionFrames;
-        int direction = steering ? controls.direction : controls.reverseAfter ? -controls.direction : 0;
+        int direction = steering ? controls.direction
+                                 : controls.reverseAfter ? -controls.direction : controls.afterDirection;
         body.vx += static_cast<float>(direction) * E::kAccelAir * dt;
 
         box = Box{body.x, body.y, w, h};

@@ -30,6 +30,10 @@ struct Controls {
     int jumpFrames = 0;     // frames Space is held; -1 for ever
     bool ropeStep = false;  // the first step is a rope's: damped, no gravity
     int passingRopeRow = -1;  // a horizontal rope in this row is let go of
+    // The first step is a platform's: a jump off a moving platform keeps
+    // the platform's state for one step, ground damping and no gravity.
+    bool platformStep = false;
+    int afterDirection = 0;  // held after directionFrames unless reverseAfter
     const MovingPlatforms* moving = nullptr;  // null: the platforms anywhere on their ways
 };
 

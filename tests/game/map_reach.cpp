@@ -134,7 +134,9 @@ void ReachGraph::findNodes() {
             float bottom = 48.0f * track.row + E::kSlidingSurface;
             Box box{48.0f * c + 7.0f, bottom - E::kBoxHeight, E::kBoxWidth, E::kBoxHeight};
             if (boxBlocked(w, box)) continue;
-            standIndex_[w.index(c, r)] = addNode(Node{NodeKind::Stand, c, r, bottom});
+            Node node{NodeKind::Stand, c, r, bottom};
+            node.track = true;
+            standIndex_[w.index(c, r)] = addNode(node);
         }
     }
     platformNodes_.assign(w.rotating.size(), {});
@@ -312,6 +314,13 @@ void ReachGraph::addFlightsFrom(int id) {
     if (n.kind == NodeKind::Stand || n.kind == NodeKind::Platform) {
         Box box = standBox(id);
         bool onPlatform = n.kind == NodeKind::Platform;
+        // A jump off a moving platform: its first step keeps the platform's
+        // ground damping.
+        auto jumpControls = [&](int d, int frames, bool reverse, int jump) {
+            Controls controls{d, frames, reverse, jump};
+            controls.platformStep = onPlatform || n.track;
+            return controls;
+        };
         for (int d = -1; d <= 1; d += 2) {
             int c = n.column;
             bool runUp = false, continues = false;
@@ -346,12 +355,12 @@ void ReachGraph::addFlightsFrom(int id) {
                 float window = (speed > 0.0f ? E::kTakeoffWindow : E::kTakeoffWindow / 2.0f) * static_cast<float>(-d);
                 if (onPlatform) window = 0.0f;
                 for (const Steering& s : kJumpSteering)
-                    tryFlight(id, Body{late, top, speed * d, kJumpStart}, window,
-                              Controls{d, s.frames, s.reverse, -1}, MoveKind::Jump);
+                    tryFlight(id, Body{late, top, speed * d, kJumpStart}, window, jumpControls(d, s.frames, s.reverse, -1),
+                              MoveKind::Jump);
                 // A short hop, for low ceilings and small steps.
                 for (const Steering& s : kHopSteering)
                     tryFlight(id, Body{late, top, speed * d, kJumpStart}, window,
-                              Controls{d, s.frames, s.reverse, kHopFrames}, MoveKind::Jump);
+                              jumpControls(d, s.frames, s.reverse, kHopFrames), MoveKind::Jump);
             }
             // Walking off the edge, slowly or at a run.
             if (!continues) {
@@ -366,7 +375,7 @@ void ReachGraph::addFlightsFrom(int id) {
             }
         }
         for (int jump : {-1, kHopFrames})
-            tryFlight(id, Body{box.x, top, 0.0f, kJumpStart}, 0.0f, Controls{0, 0, false, jump}, MoveKind::Jump);
+            tryFlight(id, Body{box.x, top, 0.0f, kJumpStart}, 0.0f, jumpControls(0, 0, false, jump), MoveKind::Jump);
         return;
     }
 

@@ -53,6 +53,7 @@ struct Node {
     float bottom;     // the box's bottom at rest (stand and platform nodes)
     int platform = -1, point = -1;
     bool spring = false;  // standing here bounces on a spring
+    bool track = false;   // over a sliding platform's track: the player rides it here
 };
 
 class ReachGraph {
