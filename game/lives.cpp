@@ -3,6 +3,17 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "world/actor.h"
+#include "world/level.h"
+
+namespace {
+// A checkpoint is a place in the level; in a warp room, whose map is far
+// smaller, it can lie outside the room, where the player would be lost
+// again at once and every life after it.
+bool onMap(const Level* level, int x, int y) {
+    if (level == nullptr) return true;
+    return x >= 0 && y >= 0 && x < level->width * kTileSize && y < level->height * kTileSize;
+}
+}  // namespace
 
 void Game::loseLife() {
     if (player->lives <= 1) {
@@ -23,7 +34,7 @@ void Game::loseLife() {
         actor->gone = false;
         actor->barTimer = 3000;
         actor->resetToSpawn();
-        if (checkpointX != -1 && checkpointY != -1) {
+        if (checkpointX != -1 && checkpointY != -1 && onMap(level, checkpointX, checkpointY)) {
             actor->position->x = static_cast<float>(checkpointX);
             actor->position->y = static_cast<float>(checkpointY);
         }

@@ -57,6 +57,9 @@ void Game::updatePlayerWorld() {
 
     if (self.dead) {
         dropWeapon(*this, self);
+        // No platform carries a dead player: let it fall out of the map, as
+        // from anywhere else, or it would hang over the platform for ever.
+        if (self.profile.state == MoveState::OnPlatform) self.profile.state = MoveState::Airborne;
         if (self.gone) {
             weaponDropLatch = false;
             dyingFrames = 0;

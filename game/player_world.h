@@ -8,7 +8,8 @@ class Game;
 class Actor;
 
 // Set once the dead player's weapon has been dropped and cleared when the
-// dying begins, so that each death drops one pickup. Kept for the whole run.
+// dying begins, so that each death drops one pickup. Kept for the whole run;
+// a level start clears it too, for a game quit while the player fell.
 extern bool weaponDropLatch;
 
 // The switch, exit or door under the standing player's centre. True when it

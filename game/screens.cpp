@@ -1,6 +1,7 @@
 // The title, level map and help screens, the start of a level from the map,
 // and the music of the screens and levels.
 #include "game/game.h"
+#include "game/player_world.h"
 
 #include "game/level_maps.h"
 #include "game/monster_context.h"
@@ -73,6 +74,7 @@ void Game::startLevel() {
     checkpointX = -1;
     checkpointY = -1;
     inWarpRoom = false;
+    weaponDropLatch = false;
     releaseLevel();
     level = buildLevel(levelMaps[levelIndex]);
     initMonsters(sprites != nullptr ? sprites->firstActor : nullptr);

@@ -93,16 +93,38 @@ TEST_F(Lives, TheLastLifeStaysCountedThroughTheGameOverPause) {
 }
 
 TEST_F(Lives, DyingInAWarpRoomStaysInTheRoom) {
-    startPlaying(0);
-    game->warpRoom(1);
-    ASSERT_TRUE(game->inWarpRoom);
-    game->player->lives = 3;
-    Actor* hero = game->player->actor;
-    const float spawnX = hero->spawnPosition->x;
-    die();
-    EXPECT_TRUE(game->inWarpRoom);
-    EXPECT_EQ(game->state, ScreenState::GetReady);
-    EXPECT_EQ(hero->position->x, spawnX);
+    // A checkpoint taken low in a tall level lies below the small room's
+    // map: the player comes back at the room's spawn point instead of
+    // falling out of the map again and losing every life to game over.
+    const LifeCase cases[] = {
+        {-1, -1, false},
+        {96, 96, true},        // on the room's map
+        {480, 4176, false},    // the gold jar low in level 2
+        {-48, 96, false},
+        {96, 100000, false},
+    };
+    for (const LifeCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.checkpointX << ", " << c.checkpointY);
+        startPlaying(2);
+        game->warpRoom(1);
+        ASSERT_TRUE(game->inWarpRoom);
+        game->checkpointX = c.checkpointX;
+        game->checkpointY = c.checkpointY;
+        game->player->lives = 3;
+        Actor* hero = game->player->actor;
+        const float spawnX = hero->spawnPosition->x;
+        const float spawnY = hero->spawnPosition->y;
+        die();
+        EXPECT_TRUE(game->inWarpRoom);
+        EXPECT_EQ(game->state, ScreenState::GetReady);
+        EXPECT_EQ(hero->position->x, c.atCheckpoint ? static_cast<float>(c.checkpointX) : spawnX);
+        EXPECT_EQ(hero->position->y, c.atCheckpoint ? static_cast<float>(c.checkpointY) : spawnY);
+        // The life that follows is played in the room.
+        for (int i = 0; i < 200 && game->state != ScreenState::Playing; ++i) frames(1);
+        frames(300);
+        EXPECT_EQ(game->player->lives, 2);
+        EXPECT_TRUE(game->inWarpRoom);
+    }
 }
 
 TEST_F(Lives, TheTenthLevelLeavesCheckpointAndWarpFlagAsTheyAre) {

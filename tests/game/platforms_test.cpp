@@ -35,6 +35,27 @@ protected:
         platform->position->y = top - platform->boxOffsetY();
         return platform;
     }
+    // A walled room 16 x 10 with the platform's tile at (column, 6) and the
+    // player dropped onto the platform from above; true once it rides.
+    bool rideFromAbove(int tile, int column, float dx) {
+        std::vector<std::vector<int>> rows = groundedMap(16, 10);
+        for (int row = 0; row < 9; ++row) {
+            rows[row][0] = Tile::Ground;
+            rows[row][15] = Tile::Ground;
+        }
+        rows[6][column] = tile;
+        rows[8][1] = Tile::PlayerStart;
+        play(rows);
+        const int kind = tile == Tile::SlidingPlatform ? SpriteKind::SlidingPlatform : SpriteKind::RotatingPlatform;
+        Actor* platform = actorsOf(kind).at(0);
+        Actor* self = hero();
+        self->position->x = platform->position->x + dx;
+        self->position->y = platform->position->y - 80.0f;
+        self->profile.state = MoveState::Airborne;
+        self->profile.pendingState = MoveState::Airborne;
+        quietly([&] { frames(40); });
+        return self->profile.state == MoveState::OnPlatform;
+    }
     float restingY(const Actor* platform) const {
         return std::trunc(platform->position->y - static_cast<float>(hero()->boxHeight()));
     }
@@ -191,22 +212,9 @@ TEST_F(Platforms, OfTwoPlatformsASlidingOneAfterAnotherSetsTheHeightAgain) {
 }
 
 TEST_F(Platforms, ThePlayerRidesASlidingPlatformThroughTheFrames) {
-    std::vector<std::vector<int>> rows = groundedMap(16, 10);
-    for (int row = 0; row < 9; ++row) {
-        rows[row][0] = Tile::Ground;
-        rows[row][15] = Tile::Ground;
-    }
-    rows[6][3] = Tile::SlidingPlatform;
-    rows[8][1] = Tile::PlayerStart;
-    play(rows);
+    ASSERT_TRUE(rideFromAbove(Tile::SlidingPlatform, 3, 30.0f));
     Actor* platform = actorsOf(SpriteKind::SlidingPlatform).at(0);
     Actor* self = hero();
-    self->position->x = platform->position->x + 30.0f;
-    self->position->y = platform->position->y - 80.0f;
-    self->profile.state = MoveState::Airborne;
-    self->profile.pendingState = MoveState::Airborne;
-    quietly([&] { frames(40); });
-    ASSERT_EQ(self->profile.state, MoveState::OnPlatform);
     const float startX = platform->position->x;
     const float offset = self->position->x - platform->position->x;
     quietly([&] { frames(60); });
@@ -214,6 +222,22 @@ TEST_F(Platforms, ThePlayerRidesASlidingPlatformThroughTheFrames) {
     EXPECT_GT(platform->position->x, startX + 20.0f);
     EXPECT_NEAR(self->position->x - platform->position->x, offset, 1.0f);
     EXPECT_NEAR(self->position->y, restingY(platform), 1.0f);
+}
+
+TEST_F(Platforms, APlayerKilledOnAPlatformFallsOutOfTheMap) {
+    // Riding either platform, the player dies (its last hop lifts it off):
+    // it falls through the map and the dying begins.
+    for (const int tile : {Tile::SlidingPlatform, Tile::RotatingPlatform}) {
+        SCOPED_TRACE(tile);
+        ASSERT_TRUE(rideFromAbove(tile, 7, 10.0f));
+        Actor* self = hero();
+        quietly([&] {
+            game->player->hurt(100.0f);
+            for (int i = 0; i < 600 && game->state == ScreenState::Playing; ++i) frames(1);
+        });
+        EXPECT_TRUE(self->gone);
+        EXPECT_EQ(game->state, ScreenState::Dying);
+    }
 }
 
 }  // namespace

@@ -86,6 +86,24 @@ TEST_F(PlayerWorld, TheDyingStartsWhenTheDeadPlayerHasLeftTheMap) {
     EXPECT_FALSE(weaponDropLatch) << "the next death drops again";
 }
 
+TEST_F(PlayerWorld, AGameQuitWhileThePlayerFellDropsAgainInTheNextLevel) {
+    hero()->dead = true;
+    pass();
+    ASSERT_TRUE(weaponDropLatch);
+    // Escape and yes before the body left the map: the dying never began.
+    quietly([&] {
+        game->showTitle();
+        game->mapCursor = 0;
+        game->startLevel();
+    });
+    EXPECT_FALSE(weaponDropLatch);
+    game->weapon = WeaponKind::Rail;
+    hero()->dead = true;
+    pass();
+    EXPECT_EQ(game->weapon, WeaponKind::Gun);
+    EXPECT_EQ(actorsOf(SpriteKind::RailPickup).size(), 1u);
+}
+
 TEST_F(PlayerWorld, ADeadPlayerTouchesNothingAndNothingIsSwept) {
     Actor* key = spawn(SpriteKind::Key, defOf(SpriteKind::Key), hero()->position->x, hero()->position->y);
     Actor* spent = spawn(SpriteKind::Puff, game->puffDef, 0.0f, 0.0f);
