@@ -1,6 +1,7 @@
 // The actor effects of the world step: health-bar timers, dust puffs and
 // splashes, the coins counted on arrival at the counter (with an extra life
-// at every hundred), and the fading bump effects and shot sparks.
+// at every hundred, or all at once when a door or the exit ends the map they
+// fly over), and the fading bump effects and shot sparks.
 #include "game/game.h"
 #include "game/player.h"
 #include "game/player_world.h"
@@ -38,7 +39,25 @@ void countCoin(Game& game, Actor& coin, int value, int lifeFrom) {
     player.saveConfig();
 }
 
+// A coin or big coin the player took, on its way to the counter.
+bool flyingCoin(const Game& game, const Actor& a) {
+    const bool coin = a.kind == SpriteKind::Coin || a.kind == SpriteKind::BigCoin;
+    return coin && a.collected && !a.expired && game.player != nullptr;
+}
+
+void countFlyingCoin(Game& game, Actor& coin) {
+    if (coin.kind == SpriteKind::Coin) countCoin(game, coin, 1, 99);
+    if (coin.kind == SpriteKind::BigCoin) countCoin(game, coin, 5, 95);
+}
+
 }  // namespace
+
+void Game::countFlyingCoins() {
+    if (sprites == nullptr) return;
+    for (Actor* a = sprites->firstActor; a != nullptr; a = a->next) {
+        if (flyingCoin(*this, *a)) countFlyingCoin(*this, *a);
+    }
+}
 
 void Game::updateActorEffects() {
     if (sprites == nullptr) return;
@@ -62,12 +81,7 @@ void Game::updateActorEffects() {
             play(*this, SoundSlot::splash);
         }
 
-        const bool coin = a->kind == SpriteKind::Coin || a->kind == SpriteKind::BigCoin;
-        if (coin && a->collected && !a->expired && player != nullptr &&
-            (a->hitBounds || coinAtCounter(*this, *a))) {
-            if (a->kind == SpriteKind::Coin) countCoin(*this, *a, 1, 99);
-            if (a->kind == SpriteKind::BigCoin) countCoin(*this, *a, 5, 95);
-        }
+        if (flyingCoin(*this, *a) && (a->hitBounds || coinAtCounter(*this, *a))) countFlyingCoin(*this, *a);
 
         if (a->kind == SpriteKind::BumpEffect) a->alpha = 1.0f - (kBumpEffectLife - a->lifeTimer) / kBumpEffectLife;
         if (a->kind == SpriteKind::Spark) a->alpha = 1.0f - (kSparkLife - a->lifeTimer) / kSparkLife;

@@ -67,9 +67,7 @@ void Game::update() {
     case ScreenState::GameOver:
         gameOverTimer -= frameTime;
         if (gameOverTimer <= 0) {
-            player->lives = 4;
-            player->saveConfig();
-            showTitle();
+            endGameOver();
             return;
         }
         tail = updatePlayStates();

@@ -239,6 +239,9 @@ public:
 
     // --- Lives, warp rooms and level end ----------------------------------
     void loseLife();
+    // The end of the game over, when its pause runs out or the player quits
+    // during it: four lives again, saved, and the title.
+    void endGameOver();
     void warpRoom(int warp);
     void finishLevel();
 
@@ -248,6 +251,9 @@ public:
     // damage to every monster within 600 px.
     void powJar(int x, int y);
     void updateActorEffects();
+    // Counts every coin still flying to the counter, before a door or the
+    // exit takes the player off the map that holds them.
+    void countFlyingCoins();
     void startTileBump(int cell, int x, int y);
     void updateTileBumps();
     void fireWeapon();

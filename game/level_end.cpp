@@ -3,6 +3,7 @@
 #include "game/game.h"
 
 void Game::finishLevel() {
+    countFlyingCoins();  // the world stops here: they would never arrive
     if (levelIndex == 9) {
         loadScreenPicture("credit.png");
         state = ScreenState::Credits;

@@ -1,5 +1,6 @@
 // A lost life: the player back at the spawn point or the last checkpoint
-// after the get-ready pause, or game over with the last one.
+// after the get-ready pause, or game over with the last one, and the end of
+// the game over.
 #include "game/game.h"
 #include "game/player.h"
 #include "world/actor.h"
@@ -42,4 +43,12 @@ void Game::loseLife() {
     }
     getReadyTimer = 400;
     state = ScreenState::GetReady;
+}
+
+void Game::endGameOver() {
+    if (player != nullptr) {
+        player->lives = 4;
+        player->saveConfig();
+    }
+    showTitle();
 }

@@ -23,6 +23,7 @@ Actor* findPlayerActor(SpriteBank* sprites) {
 void Game::warpRoom(int warp) {
     const float hp = player->actor != nullptr ? player->actor->hp : 4.0f;
     const int32_t levelNumber = levelIndex < 0 ? 0 : (levelIndex > 9 ? 9 : levelIndex);
+    countFlyingCoins();  // the rebuild below removes them
 
     if (!inWarpRoom) {
         const int room = warp < 1 ? 1 : (warp > 3 ? 3 : warp);

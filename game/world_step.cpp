@@ -50,7 +50,14 @@ void Game::updateDialogInput() {
     if (keyReleased(rightLatch, (inputBits & InputBit::Right) != 0)) pointerX = kRightButtonX;
     if (keyReleased(enterLatch, (inputBits & InputBit::Enter) != 0)) {
         dialogKind = DialogKind::None;
-        if (pointerX == kRightButtonX) showTitle();  // yes
+        if (pointerX == kRightButtonX) {  // yes
+            // A quit during the game-over pause still ends that game.
+            if (state == ScreenState::GameOver) {
+                endGameOver();
+            } else {
+                showTitle();
+            }
+        }
     }
 }
 

@@ -163,6 +163,38 @@ TEST_F(Effects, ACoinThatFlewToTheScreensCornerInsideTheMapIsCounted) {
     EXPECT_EQ(game->player->coins, 5);
 }
 
+TEST_F(Effects, CoinsStillFlyingAreCountedWhenADoorOrTheExitEndsTheMap) {
+    // The player takes a coin and a big coin and is through a door before
+    // they reach the counter: the warp room's rebuild would remove them, and
+    // the level-finished pause never counts.
+    enum Way { IntoWarpRoom, OutOfWarpRoom, LevelExit };
+    for (const Way way : {IntoWarpRoom, OutOfWarpRoom, LevelExit}) {
+        SCOPED_TRACE(way);
+        playOnGround(10, 6);
+        if (way == OutOfWarpRoom) quietly([&] { game->warpRoom(1); });
+        game->player->coins = 97;
+        game->player->lives = 3;
+        for (const int kind : {SpriteKind::Coin, SpriteKind::BigCoin}) {
+            Actor* coin = arrived(kind);
+            coin->hitBounds = false;
+            coin->position->x = 300.0f;  // far from the counter
+        }
+        arrived(SpriteKind::Coin)->collected = false;  // one left lying
+        quietly([&] {
+            if (way == LevelExit) {
+                game->finishLevel();
+            } else {
+                game->warpRoom(1);
+            }
+        });
+        EXPECT_EQ(game->player->coins, 103);
+        EXPECT_EQ(game->player->lives, 4);  // the hundredth coin
+        const std::vector<int> saved = savedProgress();
+        ASSERT_EQ(saved.size(), 16u);
+        EXPECT_EQ(saved[0], 103);
+    }
+}
+
 TEST_F(Effects, BumpEffectsAndSparksFadeOverTheirLives) {
     struct FadeCase {
         int kind;

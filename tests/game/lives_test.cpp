@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "game/player.h"
+#include "platform/user_input.h"
 #include "game_fixture.h"
 #include "world/actor.h"
 #include "world/geometry.h"
@@ -87,6 +88,21 @@ TEST_F(Lives, TheLastLifeStaysCountedThroughTheGameOverPause) {
     // The end of the pause gives four lives and saves them.
     game->gameOverTimer = 1;
     frames(1);
+    EXPECT_EQ(game->state, ScreenState::Title);
+    EXPECT_EQ(game->player->lives, 4);
+    EXPECT_EQ(savedLives(), 4);
+}
+
+TEST_F(Lives, AQuitDuringTheGameOverPauseStillEndsThatGame) {
+    startPlaying(0);
+    game->player->lives = 1;
+    die();
+    ASSERT_EQ(game->state, ScreenState::GameOver);
+    // Escape, Right to "yes", Return.
+    press(KitKeyEscape);
+    ASSERT_EQ(game->dialogKind, DialogKind::Question);
+    press(KitKeyRight);
+    press(KitKeyReturn);
     EXPECT_EQ(game->state, ScreenState::Title);
     EXPECT_EQ(game->player->lives, 4);
     EXPECT_EQ(savedLives(), 4);
