@@ -8,9 +8,12 @@
 #include "platform/system.h"
 #include "platform/user_input.h"
 #include "support/test_pictures.h"
+#include "world/actor.h"
 #include "world/font.h"
+#include "world/level.h"
 #include "world/sound_bank.h"
 #include "world/sprite_bank.h"
+#include "world/sprite_kind.h"
 
 namespace {
 
@@ -85,6 +88,16 @@ void GameTest::startPlaying(int levelIndex) {
     for (int i = 0; i < 100 && game->state == ScreenState::GetReady; ++i) frames(1);
 }
 
+void GameTest::putPlayerInCell(int column, int row) {
+    Actor* hero = game->player->actor;
+    hero->position->x = static_cast<float>(column * kTileSize - 6);
+    hero->position->y = static_cast<float>(row * kTileSize - 8);
+    hero->velocity->x = 0.0f;
+    hero->velocity->y = 0.0f;
+    hero->profile.state = MoveState::Airborne;
+    hero->profile.pendingState = MoveState::Airborne;
+}
+
 void GameTest::addFont() {
     writePicture(pathIn("fonte.png"), 534, 12);
     writePicture(pathIn("numbers.png"), 270, 21);
@@ -100,6 +113,17 @@ std::vector<headless::KitCall> GameTest::renderCalls() {
     game->render();
     headless::recordCalls(false);
     return headless::calls();
+}
+
+int coinsInFlight(const Game& game) {
+    if (game.sprites == nullptr) return 0;
+    int value = 0;
+    for (const Actor* a = game.sprites->firstActor; a != nullptr; a = a->next) {
+        if (!a->collected || a->expired) continue;
+        if (a->kind == SpriteKind::Coin) value += 1;
+        if (a->kind == SpriteKind::BigCoin) value += 5;
+    }
+    return value;
 }
 
 int findCall(const std::vector<headless::KitCall>& calls, const std::string& op, const std::string& picture,

@@ -34,6 +34,11 @@ protected:
     // Builds a level as the level map does and passes the get-ready pause.
     void startPlaying(int levelIndex);
 
+    // Puts the player in the cell (column, row) of the map, still and in the
+    // air: the box (34 x 50 in the middle of the 60 x 60 frame) inside the
+    // column, its feet on the bottom of the cell.
+    void putPlayerInCell(int column, int row);
+
     // Gives the game a font from plain white strips of the font's sizes
     // ("fonte.png", "numbers.png" in the test's folder), so that texts and
     // numbers are drawn and logged.
@@ -54,6 +59,10 @@ std::string outputOf(Action action) {
     fflush(stdout);
     return testing::internal::GetCapturedStdout();
 }
+
+// The coin value the player has taken that is still flying to the coin
+// counter (a coin 1, a big coin 5).
+int coinsInFlight(const Game& game);
 
 // The index of the first call of `op` on `picture` at or after `from`; -1
 // when there is none.

@@ -3,6 +3,7 @@
 // door hint.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -129,8 +130,11 @@ TEST_F(Renderer, TitlePulseGoesOnWhereItStopped) {
     frames(20);  // the pulse stands still off the title
     game->showTitle();
     const double second = zoomNow();
-    EXPECT_GT(second, first);
-    EXPECT_LT(second - first, 0.02);
+    // The pulse is kept for the whole run, so the screens drawn by the
+    // tests before this one leave it rising or falling: one frame's step on
+    // from where it stopped, either way.
+    EXPECT_GT(std::abs(second - first), 0.0);
+    EXPECT_LT(std::abs(second - first), 0.02);
 }
 
 TEST_F(Renderer, LevelMapPathNodesAndCursor) {
