@@ -251,8 +251,8 @@ public:
     // damage to every monster within 600 px.
     void powJar(int x, int y);
     void updateActorEffects();
-    // Counts every coin still flying to the counter, before a door or the
-    // exit takes the player off the map that holds them.
+    // Counts every coin still flying to the counter, before a door, the
+    // exit or a quit takes the player off the map that holds them.
     void countFlyingCoins();
     void startTileBump(int cell, int x, int y);
     void updateTileBumps();

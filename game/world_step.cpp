@@ -51,6 +51,7 @@ void Game::updateDialogInput() {
     if (keyReleased(enterLatch, (inputBits & InputBit::Enter) != 0)) {
         dialogKind = DialogKind::None;
         if (pointerX == kRightButtonX) {  // yes
+            countFlyingCoins();  // taken before the quit: they stay taken
             // A quit during the game-over pause still ends that game.
             if (state == ScreenState::GameOver) {
                 endGameOver();

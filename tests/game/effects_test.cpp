@@ -163,12 +163,12 @@ TEST_F(Effects, ACoinThatFlewToTheScreensCornerInsideTheMapIsCounted) {
     EXPECT_EQ(game->player->coins, 5);
 }
 
-TEST_F(Effects, CoinsStillFlyingAreCountedWhenADoorOrTheExitEndsTheMap) {
-    // The player takes a coin and a big coin and is through a door before
-    // they reach the counter: the warp room's rebuild would remove them, and
-    // the level-finished pause never counts.
-    enum Way { IntoWarpRoom, OutOfWarpRoom, LevelExit };
-    for (const Way way : {IntoWarpRoom, OutOfWarpRoom, LevelExit}) {
+TEST_F(Effects, CoinsStillFlyingAreCountedWhenTheirMapIsLeft) {
+    // The player takes a coin and a big coin and is through a door, or has
+    // quit, before they reach the counter: the warp room's rebuild or the
+    // title would remove them, and the level-finished pause never counts.
+    enum Way { IntoWarpRoom, OutOfWarpRoom, LevelExit, Quit };
+    for (const Way way : {IntoWarpRoom, OutOfWarpRoom, LevelExit, Quit}) {
         SCOPED_TRACE(way);
         playOnGround(10, 6);
         if (way == OutOfWarpRoom) quietly([&] { game->warpRoom(1); });
@@ -183,6 +183,14 @@ TEST_F(Effects, CoinsStillFlyingAreCountedWhenADoorOrTheExitEndsTheMap) {
         quietly([&] {
             if (way == LevelExit) {
                 game->finishLevel();
+            } else if (way == Quit) {
+                // "yes" to the quit question.
+                game->openDialog("Do you want to quit game ?", DialogKind::Question);
+                game->pointerX = 572.0f;
+                game->inputBits = InputBit::Enter;
+                game->updateDialogInput();
+                game->inputBits = 0;
+                game->updateDialogInput();
             } else {
                 game->warpRoom(1);
             }
