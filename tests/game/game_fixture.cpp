@@ -35,26 +35,29 @@ void GameTest::SetUp() {
     ASSERT_TRUE(game->init());
 }
 
+void GameTest::endGame() {
+    if (game == nullptr) return;
+    // The game leaves these to the end of the process; a test ends sooner.
+    delete game->background;
+    delete game->screenPicture;
+    delete game->level;
+    delete game->sprites;
+    delete game->levelHolder;
+    for (KGraphic*& picture : game->levelPictures) delete picture;
+    for (RailSlot& rail : game->rails) rail.release();
+    delete game->spriteSheet;
+    delete game->font;
+    delete game->sounds;
+    delete game->music;
+    delete game->userInput;
+    delete game->player;
+    delete game->monsters;
+    delete game;
+    game = nullptr;
+}
+
 void GameTest::TearDown() {
-    if (game != nullptr) {
-        // The game leaves these to the end of the process; a test ends sooner.
-        delete game->background;
-        delete game->screenPicture;
-        delete game->level;
-        delete game->sprites;
-        delete game->levelHolder;
-        for (KGraphic*& picture : game->levelPictures) delete picture;
-        for (RailSlot& rail : game->rails) rail.release();
-        delete game->spriteSheet;
-        delete game->font;
-        delete game->sounds;
-        delete game->music;
-        delete game->userInput;
-        delete game->player;
-        delete game->monsters;
-        delete game;
-        game = nullptr;
-    }
+    endGame();
     HeadlessTest::TearDown();
 }
 

@@ -31,6 +31,9 @@ protected:
     // so that advanceClock gives the exact frame time.
     void syncClock();
 
+    // Releases the game and all it holds, as the end of the program does.
+    void endGame();
+
     // Builds a level as the level map does and passes the get-ready pause.
     void startPlaying(int levelIndex);
 
