@@ -68,6 +68,16 @@ void GameTest::frames(int count) {
     }
 }
 
+void GameTest::quickFrame() {
+    const int pass = quickFrameCount++;
+    if (pass % 8 == 0) {
+        frames(1);
+        return;
+    }
+    game->update();
+    headless::advanceClock(pass % 2 == 0 ? 12u : 13u);
+}
+
 void GameTest::press(int kitKey) {
     headless::setKey(kitKey, true);
     frames(1);

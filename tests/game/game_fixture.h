@@ -21,6 +21,11 @@ protected:
     // Runs `count` passes of the main loop: update, then render (whose
     // present advances the test clock and applies the key script).
     void frames(int count = 1);
+    // One pass of the main loop for long plays: the update, and the render
+    // only every eighth pass (drawing changes nothing in the game and takes
+    // most of a pass); the other passes step the clock as a present does.
+    void quickFrame();
+
     // Holds a key for one pass and releases it in the next one: the key's
     // latch fires in the second pass.
     void press(int kitKey);
@@ -51,6 +56,9 @@ protected:
     std::vector<headless::KitCall> renderCalls();
 
     Game* game = nullptr;
+
+private:
+    int quickFrameCount = 0;
 };
 
 // Runs the action and returns what the game wrote to the standard output
