@@ -1,7 +1,7 @@
 // The actor effects of the world step: health-bar timers, dust puffs and
 // splashes, the coins counted on arrival at the counter (with an extra life
-// at every hundred, or all at once when a door or the exit ends the map they
-// fly over), and the fading bump effects and shot sparks.
+// at every hundred, or all at once when a door, the exit or a quit ends the
+// map they fly over), and the fading bump effects and shot sparks.
 #include "game/game.h"
 #include "game/player.h"
 #include "game/player_world.h"
