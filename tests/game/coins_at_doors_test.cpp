@@ -17,19 +17,11 @@ namespace {
 
 class CoinsAtDoors : public GameTest {
 protected:
-    // The player standing on the door cell (the bottom-right cell of the
-    // door's picture) of the first tile with the slot's property.
+    // The player standing on the door cell of the first door of the slot.
     bool standOnDoor(int slot) {
-        const Level* level = game->level;
-        for (int r = 1; r < level->height; ++r) {
-            for (int c = 0; c < level->width; ++c) {
-                if (!game->player->actor->profile.matches(slot, level->propertyOf(level->tileAt(c, r)))) continue;
-                putPlayerInCell(c, r);
-                frames(30);  // settles on the floor (the door hint shows)
-                return game->player->actor->isOnGround();
-            }
-        }
-        return false;
+        if (!putPlayerOnDoor(slot)) return false;
+        frames(30);  // settles on the floor (the door hint shows)
+        return game->player->actor->isOnGround();
     }
 
     // A coin where the player stands, taken in the next frame; the player

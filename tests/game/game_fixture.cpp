@@ -69,13 +69,17 @@ void GameTest::frames(int count) {
 }
 
 void GameTest::quickFrame() {
-    const int pass = quickFrameCount++;
-    if (pass % 8 == 0) {
+    if (quickFrameCount++ % 8 == 0) {
         frames(1);
-        return;
+    } else {
+        updateOnly();
     }
+}
+
+void GameTest::updateOnly() {
     game->update();
-    headless::advanceClock(pass % 2 == 0 ? 12u : 13u);
+    headless::advanceClock(longClockStep ? 13u : 12u);
+    longClockStep = !longClockStep;
 }
 
 void GameTest::press(int kitKey) {
@@ -111,6 +115,18 @@ void GameTest::putPlayerInCell(int column, int row) {
     hero->profile.pendingState = MoveState::Airborne;
 }
 
+bool GameTest::putPlayerOnDoor(int slot) {
+    const Level* level = game->level;
+    for (int r = 1; r < level->height; ++r) {
+        for (int c = 0; c < level->width; ++c) {
+            if (!game->player->actor->profile.matches(slot, level->propertyOf(level->tileAt(c, r)))) continue;
+            putPlayerInCell(c, r);
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameTest::addFont() {
     writePicture(pathIn("fonte.png"), 534, 12);
     writePicture(pathIn("numbers.png"), 270, 21);
@@ -126,6 +142,12 @@ std::vector<headless::KitCall> GameTest::renderCalls() {
     game->render();
     headless::recordCalls(false);
     return headless::calls();
+}
+
+ProgressValues progressValuesOf(const Player& p) {
+    return {p.coins,     p.xpLevel,  p.skillPoints, p.xp,       p.lives,    p.keys,
+            p.jumpLevel, p.strength, p.armour,      p.owned[0], p.owned[1], p.owned[2],
+            p.owned[3],  p.owned[4], p.owned[5],    p.owned[6]};
 }
 
 int coinsInFlight(const Game& game) {

@@ -4,6 +4,8 @@
 // There are no sounds, music, font or full-screen pictures: those calls are
 // still made and logged, and draw or play nothing.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "support/headless_test.h"
 
 class Game;
+class Player;
 
 class GameTest : public HeadlessTest {
 protected:
@@ -23,8 +26,11 @@ protected:
     void frames(int count = 1);
     // One pass of the main loop for long plays: the update, and the render
     // only every eighth pass (drawing changes nothing in the game and takes
-    // most of a pass); the other passes step the clock as a present does.
+    // most of a pass); the other passes are updateOnly().
     void quickFrame();
+    // The update of one pass without its render: the clock steps by 12 or
+    // 13 ms as the present would have stepped it.
+    void updateOnly();
 
     // Holds a key for one pass and releases it in the next one: the key's
     // latch fires in the second pass.
@@ -46,6 +52,10 @@ protected:
     // air: the box (34 x 50 in the middle of the 60 x 60 frame) inside the
     // column, its feet on the bottom of the cell.
     void putPlayerInCell(int column, int row);
+    // Puts the player in the door cell (the bottom-right cell of the door's
+    // picture) of the first tile with the profile slot's property, to settle
+    // on its floor; false when the map has none.
+    bool putPlayerOnDoor(int slot);
 
     // Gives the game a font from plain white strips of the font's sizes
     // ("fonte.png", "numbers.png" in the test's folder), so that texts and
@@ -59,7 +69,12 @@ protected:
 
 private:
     int quickFrameCount = 0;
+    bool longClockStep = false;
 };
+
+// The sixteen values of the progress file, in the file's order.
+using ProgressValues = std::array<int32_t, 16>;
+ProgressValues progressValuesOf(const Player& player);
 
 // Runs the action and returns what the game wrote to the standard output
 // meanwhile, which stays out of the test's own output.

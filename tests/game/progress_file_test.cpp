@@ -18,14 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Values = std::array<int32_t, 16>;
+using Values = ProgressValues;
 
-// The sixteen values in the file's order.
-Values valuesOf(const Player& p) {
-    return {p.coins,    p.xpLevel,  p.skillPoints, p.xp,       p.lives,    p.keys,
-            p.jumpLevel, p.strength, p.armour,      p.owned[0], p.owned[1], p.owned[2],
-            p.owned[3], p.owned[4], p.owned[5],    p.owned[6]};
-}
+Values valuesOf(const Player& p) { return progressValuesOf(p); }
 
 void setValues(Player& p, const Values& v) {
     int32_t* fields[16] = {&p.coins,    &p.xpLevel,  &p.skillPoints, &p.xp,       &p.lives,    &p.keys,

@@ -39,13 +39,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Values = std::array<int32_t, 16>;
+using Values = ProgressValues;
 
-Values valuesOf(const Player& p) {
-    return {p.coins,     p.xpLevel,  p.skillPoints, p.xp,       p.lives,    p.keys,
-            p.jumpLevel, p.strength, p.armour,      p.owned[0], p.owned[1], p.owned[2],
-            p.owned[3],  p.owned[4], p.owned[5],    p.owned[6]};
-}
+Values valuesOf(const Player& p) { return progressValuesOf(p); }
 
 std::string text(const Values& v) {
     std::string out;
@@ -186,17 +182,18 @@ protected:
         return !exists(monster) || monster->dead;
     }
 
+    // A coin where the player stands, taken and flown to the counter.
+    void takeOneCoin() {
+        const Actor* hero = game->player->actor;
+        game->sprites->createActor(SpriteKind::Coin, game->coinDef, static_cast<int>(hero->position->x),
+                                   static_cast<int>(hero->position->y), 0.0f, 0.0f);
+        for (int i = 0; i < 400 && (i < 2 || coinsInFlight(*game) > 0); ++i) play(1, "coin");
+    }
+
     bool standOnDoor(int slot) {
-        const Level* level = game->level;
-        for (int r = 1; r < level->height; ++r) {
-            for (int c = 0; c < level->width; ++c) {
-                if (!game->player->actor->profile.matches(slot, level->propertyOf(level->tileAt(c, r)))) continue;
-                putPlayerInCell(c, r);
-                play(30, "at a door");
-                return game->player->actor->isOnGround();
-            }
-        }
-        return false;
+        if (!putPlayerOnDoor(slot)) return false;
+        play(30, "at a door");
+        return game->player->actor->isOnGround();
     }
 
     void pressKey(int key, const char* moment) {
@@ -395,10 +392,7 @@ TEST_P(DamagedProgress, StartsAndKeepsWhatCanBeRead) {
     // One coin: the file is whole again.
     outputOf([&] {
         startPlaying(0);
-        const Actor* hero = game->player->actor;
-        game->sprites->createActor(SpriteKind::Coin, game->coinDef, static_cast<int>(hero->position->x),
-                                   static_cast<int>(hero->position->y), 0.0f, 0.0f);
-        for (int i = 0; i < 400 && (i < 2 || coinsInFlight(*game) > 0); ++i) play(1, "coin");
+        takeOneCoin();
     });
     Values saved{};
     EXPECT_TRUE(parseWhole(fileText(), saved)) << fileText();
@@ -432,10 +426,7 @@ TEST_F(ProgressRestart, AFolderInPlaceOfTheFileDoesNotStopTheGame) {
     EXPECT_EQ(game->state, ScreenState::Title);
     outputOf([&] {
         startPlaying(0);
-        const Actor* hero = game->player->actor;
-        game->sprites->createActor(SpriteKind::Coin, game->coinDef, static_cast<int>(hero->position->x),
-                                   static_cast<int>(hero->position->y), 0.0f, 0.0f);
-        for (int i = 0; i < 400 && (i < 2 || coinsInFlight(*game) > 0); ++i) play(1, "coin");
+        takeOneCoin();
     });
     EXPECT_EQ(game->player->coins, 1);
     EXPECT_TRUE(fs::is_directory(filePath()));

@@ -97,7 +97,6 @@ private:
     int sequenceStart = 0;
     bool sequenceAnswersQuestion = false;
     int shopLeaveAt = -1;
-    bool longClockStep = false;
 
     // Frame marks of the hands, -1 when none, for the checks.
     int spaceLetGoInShopAt = -1;

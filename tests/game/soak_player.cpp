@@ -117,11 +117,9 @@ void Soak::restartWhenOver() {
 void Soak::playFrame() {
     if (frame % kDrawEvery == 0) {
         frames(1);
-        return;
+    } else {
+        updateOnly();
     }
-    game->update();
-    headless::advanceClock(longClockStep ? 13u : 12u);
-    longClockStep = !longClockStep;
 }
 
 void Soak::setKey(int key, bool down) {
