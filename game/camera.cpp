@@ -7,15 +7,24 @@
 #include "world/geometry.h"
 
 namespace {
+
 float shakePhase = 0.0f;  // never reset: a new shake goes on where the last one stopped
+
+// Where the look-ahead puts the actor along one axis of the screen: behind
+// the middle by the way it covers in 512 game ms, so that more of what lies
+// ahead shows. The speed is compared with 0.1 from above and from below, so
+// a speed of exactly 0.1 px per game ms (and one that is not a number)
+// leaves the actor at the middle.
+float lookAhead(float middle, float speed) {
+    return speed > 0.1f || speed < 0.1f ? middle - 512.0f * speed : middle;
 }
+
+}  // namespace
 
 void Game::followCamera(Level* target, Actor* actor, bool smooth) {
     if (target == nullptr || actor == nullptr) return;
-    const float vx = actor->velocity->x;
-    const float vy = actor->velocity->y;
-    const float lx = 512.0f - 512.0f * vx;
-    const float ly = 384.0f - 512.0f * vy;
+    const float lx = lookAhead(512.0f, actor->velocity->x);
+    const float ly = lookAhead(384.0f, actor->velocity->y);
     const float cx = actor->position->x + static_cast<float>(actor->frameWidth() / 2);
     const float cy = actor->position->y + static_cast<float>(actor->frameHeight() / 2);
     const float dx = cx - (target->cameraX + lx);

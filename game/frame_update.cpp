@@ -14,11 +14,21 @@ namespace {
 
 constexpr uint32_t kNoTick = 0xFFFFFFFFu;
 
+// The longest frame the world is stepped by, in game milliseconds: two
+// frames of the present's 12.5 kit ms. Every actor moves its whole step at
+// once and meets the tiles only after it, so a frame that stalled (a busy
+// machine, a wake from sleep, a clock read a little back) would throw the
+// player through floors, into walls and across pits. A longer frame counts
+// as this one: through a stall the game runs slow, timers included.
+constexpr float kLongestFrame = 20.0f;
+
 // Kit milliseconds from one clock reading to the next, across the 32-bit
-// wrap, in game milliseconds (0.8 of a kit millisecond). No upper bound.
+// wrap, in game milliseconds (0.8 of a kit millisecond), at most
+// kLongestFrame.
 float gameMilliseconds(uint32_t previous, uint32_t now) {
     const float elapsed = static_cast<float>(static_cast<double>(now - previous));
-    return static_cast<float>(static_cast<double>(elapsed) * 0.800000011920928955078125);
+    const float game = static_cast<float>(static_cast<double>(elapsed) * 0.800000011920928955078125);
+    return game < kLongestFrame ? game : kLongestFrame;
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ const char* vorbisError(int code) {
     case OV_EVERSION: return "unsupported Vorbis version";
     case OV_EREAD: return "read error";
     case OV_EFAULT: return "decoder fault";
+    case OV_HOLE: return "a gap in the data";
+    case OV_EBADLINK: return "damaged data";
     default: return "cannot decode";
     }
 }
@@ -38,6 +40,22 @@ bool openVorbis(const char* path, OggVorbis_File& vf, std::string& error) {
     std::fclose(probe);
     int rc = ov_fopen(path, &vf);
     if (rc != 0) {
+        error = vorbisError(rc);
+        return false;
+    }
+    return true;
+}
+
+// Opens for reading forward only: the library never seeks in the file.
+bool openVorbisStream(const char* path, OggVorbis_File& vf, std::string& error) {
+    FILE* file = path && *path ? std::fopen(path, "rb") : nullptr;
+    if (!file) {
+        error = path && *path ? std::strerror(errno) : "no file name";
+        return false;
+    }
+    const int rc = ov_open_callbacks(file, &vf, nullptr, 0, OV_CALLBACKS_STREAMONLY);
+    if (rc != 0) {
+        std::fclose(file);  // left open by the library when it fails
         error = vorbisError(rc);
         return false;
     }
@@ -118,51 +136,79 @@ OggLoop::~OggLoop() {
 }
 
 bool OggLoop::open(const char* path, std::string& error) {
-    if (decoder_->open) {
-        ov_clear(&decoder_->vf);
-        decoder_->open = false;
-    }
-    if (!openVorbis(path, decoder_->vf, error)) {
+    path_ = path ? path : "";
+    ended_ = false;
+    if (!openStream(error)) {
         return false;
     }
-    decoder_->open = true;
     blockFrames_ = blockPos_ = 0;
     primed_ = false;
-    wrappedEmpty_ = false;
     phase_ = 0.0;
     return true;
 }
 
-bool OggLoop::refill() {
-    if (!decoder_->open) {
+bool OggLoop::openStream(std::string& error) {
+    if (decoder_->open) {
+        ov_clear(&decoder_->vf);
+        decoder_->open = false;
+    }
+    if (!openVorbisStream(path_.c_str(), decoder_->vf, error)) {
         return false;
     }
-    for (int attempts = 0; attempts < 64; ++attempts) {
-        int link = 0;
-        long n = ov_read(&decoder_->vf, reinterpret_cast<char*>(block_), sizeof block_, kBigEndian,
-                         2, 1, &link);
-        if (n > 0) {
-            const vorbis_info* info = ov_info(&decoder_->vf, link);
-            channels_ = info && info->channels > 0 ? info->channels : 1;
-            const long rate = info && info->rate > 0 ? info->rate : kDeviceRate;
-            step_ = static_cast<double>(rate) / kDeviceRate;
-            blockFrames_ = static_cast<int>(n / (2 * channels_));
-            blockPos_ = 0;
-            if (blockFrames_ > 0) {
-                wrappedEmpty_ = false;
-                return true;
-            }
-        } else if (n == 0) {
-            // The end: carry on from the first frame, without a gap.
-            if (wrappedEmpty_ || ov_pcm_seek(&decoder_->vf, 0) != 0) {
-                return false;
-            }
-            wrappedEmpty_ = true;
-        } else if (n != OV_HOLE) {
-            return false;
-        }
+    decoder_->open = true;
+    playedSinceOpen_ = false;
+    return true;
+}
+
+bool OggLoop::end(const std::string& reason) {
+    if (decoder_->open) {
+        ov_clear(&decoder_->vf);
+        decoder_->open = false;
+    }
+    if (!ended_) {
+        ended_ = true;
+        std::fprintf(stderr, "PELMOX: music %s stops: %s\n", path_.c_str(), reason.c_str());
     }
     return false;
+}
+
+bool OggLoop::refill() {
+    for (int attempts = 0; attempts < 64; ++attempts) {
+        if (!decoder_->open) {
+            return false;
+        }
+        int link = 0;
+        const long n = ov_read(&decoder_->vf, reinterpret_cast<char*>(block_), sizeof block_,
+                               kBigEndian, 2, 1, &link);
+        if (n < 0) {
+            // Damaged data: what came before it has played. The stream is
+            // not read again, nor sought back into.
+            return end(vorbisError(static_cast<int>(n)));
+        }
+        if (n == 0) {
+            // The end: carry on from the first frame, without a gap, in
+            // the file opened afresh.
+            if (!playedSinceOpen_) {
+                return end("no sound in the file");
+            }
+            std::string error;
+            if (!openStream(error)) {
+                return end(error);
+            }
+            continue;
+        }
+        const vorbis_info* info = ov_info(&decoder_->vf, link);
+        channels_ = info && info->channels > 0 ? info->channels : 1;
+        const long rate = info && info->rate > 0 ? info->rate : kDeviceRate;
+        step_ = static_cast<double>(rate) / kDeviceRate;
+        blockFrames_ = static_cast<int>(n / (2 * channels_));
+        blockPos_ = 0;
+        if (blockFrames_ > 0) {
+            playedSinceOpen_ = true;
+            return true;
+        }
+    }
+    return end("no sound in the file");
 }
 
 bool OggLoop::nextSourceFrame(float& left, float& right) {

@@ -13,6 +13,9 @@ constexpr int kLongestClipSeconds = 600;
 bool decodeOggFile(const char* path, std::vector<int16_t>& stereo, std::string& error);
 
 // A file played in a loop: the frame after its last is its first again.
+// The file is only ever read forward: at its end it is opened afresh. Where
+// it stops decoding (damaged data, a gap, nothing to play) the loop ends
+// after what it has played, with one line on the standard error.
 class OggLoop {
 public:
     OggLoop();
@@ -29,16 +32,21 @@ public:
 private:
     bool nextSourceFrame(float& left, float& right);
     bool refill();
+    bool openStream(std::string& error);
+    // Closes the stream for good and says why, once; always false.
+    bool end(const std::string& reason);
 
     struct Decoder;
     Decoder* decoder_;
+    std::string path_;
     int16_t block_[4096];
     int blockFrames_ = 0;
     int blockPos_ = 0;
     int channels_ = 1;
     double step_ = 1.0;  // source frames per device frame
     bool primed_ = false;
-    bool wrappedEmpty_ = false;  // went back to the start and read nothing since
+    bool playedSinceOpen_ = false;  // some sound since the file was last opened
+    bool ended_ = false;
     float prev_[2] = {0, 0};
     float cur_[2] = {0, 0};
     double phase_ = 0.0;

@@ -6,6 +6,85 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// One read with libpng's full interface. Its errors jump back into the
+// function that set the jump, so the two steps below hold no C++ object
+// across libpng's calls.
+struct PngRead {
+    FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    char message[200] = {0};
+};
+
+void onPngError(png_structp png, png_const_charp message) {
+    auto* read = static_cast<PngRead*>(png_get_error_ptr(png));
+    std::snprintf(read->message, sizeof read->message, "%s", message ? message : "not a readable PNG");
+    png_longjmp(png, 1);
+}
+
+// Warnings (an odd colour profile, a damaged note) do not stop the picture.
+void onPngWarning(png_structp, png_const_charp) {}
+
+// The header: the size, and the conversion of every colour type, bit depth
+// and interlace to 8-bit RGBA. No pixel is read yet.
+bool readHeader(PngRead& r) {
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, onPngError, onPngWarning);
+    r.info = r.png ? png_create_info_struct(r.png) : nullptr;
+    if (!r.info) {
+        std::snprintf(r.message, sizeof r.message, "out of memory");
+        return false;
+    }
+    if (setjmp(png_jmpbuf(r.png))) {
+        return false;
+    }
+    png_init_io(r.png, r.file);
+    png_read_info(r.png, r.info);
+    r.width = png_get_image_width(r.png, r.info);
+    r.height = png_get_image_height(r.png, r.info);
+    const int colourType = png_get_color_type(r.png, r.info);
+    const int bitDepth = png_get_bit_depth(r.png, r.info);
+    const bool keyed = png_get_valid(r.png, r.info, PNG_INFO_tRNS) != 0;
+    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_palette_to_rgb(r.png);
+    }
+    if (colourType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) {
+        png_set_expand_gray_1_2_4_to_8(r.png);
+    }
+    if (keyed) {
+        png_set_tRNS_to_alpha(r.png);
+    }
+    if (bitDepth == 16) {
+        png_set_scale_16(r.png);
+    }
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0) {
+        png_set_gray_to_rgb(r.png);
+    }
+    if ((colourType & PNG_COLOR_MASK_ALPHA) == 0 && !keyed) {
+        png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
+    }
+    png_set_interlace_handling(r.png);
+    png_read_update_info(r.png, r.info);
+    if (png_get_rowbytes(r.png, r.info) != static_cast<size_t>(r.width) * 4) {
+        std::snprintf(r.message, sizeof r.message, "a kind of PNG that cannot be read as RGBA");
+        return false;
+    }
+    return true;
+}
+
+bool readPixels(PngRead& r, png_bytep* rows) {
+    if (setjmp(png_jmpbuf(r.png))) {
+        return false;
+    }
+    png_read_image(r.png, rows);
+    return true;
+}
+
+}  // namespace
+
 bool readPng(const char* path, std::vector<uint32_t>& rgba, int& width, int& height,
              std::string& error) {
     rgba.clear();
@@ -14,38 +93,38 @@ bool readPng(const char* path, std::vector<uint32_t>& rgba, int& width, int& hei
         error = "no file name";
         return false;
     }
-    FILE* file = std::fopen(path, "rb");
-    if (!file) {
+    PngRead r;
+    r.file = std::fopen(path, "rb");
+    if (!r.file) {
         error = std::strerror(errno);
         return false;
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    bool ok = png_image_begin_read_from_stdio(&image, file) != 0;
-    if (ok && (image.width == 0 || image.height == 0 || image.width > kLargestPictureSide ||
-               image.height > kLargestPictureSide)) {
-        error = "picture too large (" + std::to_string(image.width) + " x " +
-                std::to_string(image.height) + ")";
-        png_image_free(&image);
-        std::fclose(file);
-        return false;
+    bool ok = readHeader(r);
+    if (ok && (r.width == 0 || r.height == 0 || r.width > kLargestPictureSide ||
+               r.height > kLargestPictureSide)) {
+        const std::string side = std::to_string(kLargestPictureSide);
+        std::snprintf(r.message, sizeof r.message, "the picture is %u x %u pixels, larger than %s x %s",
+                      static_cast<unsigned>(r.width), static_cast<unsigned>(r.height), side.c_str(),
+                      side.c_str());
+        ok = false;
     }
     if (ok) {
-        image.format = PNG_FORMAT_RGBA;
-        rgba.resize(static_cast<size_t>(image.width) * image.height);
-        ok = png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) != 0;
+        rgba.resize(static_cast<size_t>(r.width) * r.height);
+        std::vector<png_bytep> rows(r.height);
+        for (png_uint_32 y = 0; y < r.height; ++y) {
+            rows[y] = reinterpret_cast<png_bytep>(rgba.data() + static_cast<size_t>(y) * r.width);
+        }
+        ok = readPixels(r, rows.data());
     }
+    png_destroy_read_struct(&r.png, &r.info, nullptr);
+    std::fclose(r.file);
     if (!ok) {
-        error = image.message[0] ? image.message : "not a readable PNG";
-        png_image_free(&image);
+        error = r.message[0] ? r.message : "not a readable PNG";
         rgba.clear();
-        std::fclose(file);
         return false;
     }
-    std::fclose(file);
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
+    width = static_cast<int>(r.width);
+    height = static_cast<int>(r.height);
     return true;
 }
 

@@ -23,12 +23,17 @@ struct ClockCase {
     float frameTime;
 };
 
-TEST_F(FrameUpdate, FrameTimeInGameMillisecondsAcrossTheWrap) {
+TEST_F(FrameUpdate, FrameTimeInGameMillisecondsAcrossTheWrapAtMostTwoFrames) {
     const ClockCase cases[] = {
         {1000, 1016, 12.8f},
-        {0xFFFFFFF0u, 0x10u, 25.6f},
+        {0xFFFFFFF8u, 0x8u, 12.8f},
         {5000, 5000, 0.0f},
-        {0, 10000, 8000.0f},  // no upper bound
+        {1000, 1025, 20.0f},  // two frames of the present
+        // A stall counts as two frames, however long.
+        {1000, 1026, 20.0f},
+        {0, 10000, 20.0f},
+        {0, 0xFFFFFFFFu, 20.0f},
+        {5000, 4999, 20.0f},  // the clock a millisecond back: nearly 2^32 ms by the wrap
     };
     headless::setAutoClock(false);
     for (const ClockCase& c : cases) {
@@ -127,17 +132,20 @@ TEST_F(FrameUpdate, FadeCountsDownToDoneAndStays) {
     frames(1);
     syncClock();
     game->startFadeOut();
-    headless::advanceClock(250);  // 200 game ms
-    game->update();
+    const auto updates = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            headless::advanceClock(25);  // 20 game ms
+            game->update();
+        }
+    };
+    updates(10);
     EXPECT_EQ(game->fadePhase, FadePhase::Running);
     EXPECT_FLOAT_EQ(game->fadeTimer, 100.0f);
     game->state = ScreenState::None;  // keep the title from acting on it
-    headless::advanceClock(250);
-    game->update();
+    updates(5);
     EXPECT_EQ(game->fadePhase, FadePhase::Done);
     EXPECT_EQ(game->fadeTimer, 0.0f);
-    headless::advanceClock(250);
-    game->update();
+    updates(1);
     EXPECT_EQ(game->fadePhase, FadePhase::Done);
     EXPECT_EQ(game->fadeTimer, 0.0f);
 }

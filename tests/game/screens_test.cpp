@@ -184,8 +184,8 @@ TEST_F(Screens, GetReadyLastsUntilItsTimerFallsBelowZero) {
     EXPECT_EQ(game->state, ScreenState::Playing);
     syncClock();
     game->state = ScreenState::GetReady;
-    game->getReadyTimer = 80;
-    headless::advanceClock(100);  // 80 game ms: exactly 0 does not end it
+    game->getReadyTimer = 20;
+    headless::advanceClock(25);  // 20 game ms: exactly 0 does not end it
     frames(1);
     EXPECT_EQ(game->state, ScreenState::GetReady);
     headless::advanceClock(1);
@@ -235,12 +235,12 @@ TEST_F(Screens, LastLifeGivesGameOverAndTheTitleAfter3500) {
     EXPECT_EQ(game->state, ScreenState::GameOver);
     EXPECT_EQ(game->player->lives, 1);
     syncClock();
-    for (int i = 0; i < 43; ++i) {
-        headless::advanceClock(100);  // 80 game ms
+    for (int i = 0; i < 174; ++i) {
+        headless::advanceClock(25);  // 20 game ms
         frames(1);
     }
-    EXPECT_EQ(game->state, ScreenState::GameOver);  // 3440 of 3500
-    headless::advanceClock(100);
+    EXPECT_EQ(game->state, ScreenState::GameOver);  // 3480 of 3500
+    headless::advanceClock(25);
     frames(1);
     EXPECT_EQ(game->state, ScreenState::Title);
     EXPECT_EQ(game->player->lives, 4);
@@ -270,8 +270,8 @@ TEST_F(Screens, LevelFinishedEndsOnTheMapAtTheNextLevel) {
     EXPECT_EQ(game->checkpointX, -1);
     headless::setAutoClock(false);
     std::vector<std::string> music = musicDuring([&] {
-        for (int i = 0; i < 100 && game->state == ScreenState::LevelFinished; ++i) {
-            headless::advanceClock(100);
+        for (int i = 0; i < 400 && game->state == ScreenState::LevelFinished; ++i) {
+            headless::advanceClock(25);
             frames(1);
         }
     });

@@ -44,6 +44,14 @@ bool questionOpen(const Game& game) {
 
 }  // namespace
 
+bool playerInsideWall(const Game& game) {
+    const Actor* hero = game.player->actor;
+    if (hero == nullptr || game.level == nullptr) return false;
+    const int column = static_cast<int>(std::floor((hero->position->x + 30.0f) / kTileSize));
+    const int row = static_cast<int>(std::floor((hero->position->y + 30.0f) / kTileSize));
+    return hero->profile.matches(ProfileSlot::Solid, game.level->propertyOf(game.level->tileAt(column, row)));
+}
+
 Soak::Before Soak::snapshot() const {
     const Player* p = game->player;
     return {game->state, questionOpen(*game) || held[KitKeyEscape], p->coins, p->lives, p->keys, p->skillPoints,
@@ -144,9 +152,7 @@ bool Soak::checkPlayer(const Before& was) {
         insideWallFrames = 0;
         return true;
     }
-    const int column = static_cast<int>(std::floor((hero->position->x + 30.0f) / kTileSize));
-    const int row = static_cast<int>(std::floor((hero->position->y + 30.0f) / kTileSize));
-    if (!hero->profile.matches(ProfileSlot::Solid, game->level->propertyOf(game->level->tileAt(column, row)))) {
+    if (!playerInsideWall(*game)) {
         insideWallFrames = 0;
     } else if (++insideWallFrames > kInsideWallBound) {
         std::ostringstream d;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,28 @@ struct SoakDice {
     int between(int lo, int hi) { return lo + below(hi - lo + 1); }
 };
 
+// A key that a random player holds: how likely a press is in a frame while
+// the key is up, and how long it is then held (frames).
+struct HeldKey {
+    int key;
+    char letter;  // in a trace
+    int pressOneIn;
+    int minHold;
+    int maxHold;
+};
+
+// The random player's hands in one frame: each of the `count` keys held
+// past its time is let go, each key up is pressed by the dice and held
+// until its frame in `holdUntil`. `setKey` holds or lets go of a key;
+// `held` (by kit key code) says which are held.
+void holdKeysAtRandom(const HeldKey* keys, int count, SoakDice& dice, int frame, const bool* held, int* holdUntil,
+                      const std::function<void(int key, bool down)>& setKey);
+
 // A whole number from the environment; `fallback` when unset or not above 0.
 long envNumber(const char* name, long fallback);
 const char* stateName(ScreenState state);
+// The middle of the player's frame is inside a solid tile.
+bool playerInsideWall(const Game& game);
 
 class Soak : public GameTest, public testing::WithParamInterface<int> {
 protected:

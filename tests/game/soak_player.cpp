@@ -49,16 +49,7 @@ const char* stateName(ScreenState state) {
 
 namespace {
 
-// The keys the player holds in play: how likely a press is in a frame while
-// the key is up, and how long it is then held (frames).
-struct HeldKey {
-    int key;
-    char letter;  // in the trace
-    int pressOneIn;
-    int minHold;
-    int maxHold;
-};
-
+// The keys the player holds in play.
 const HeldKey kPlayKeys[] = {
     {KitKeyLeft, 'L', 25, 3, 90},      {KitKeyRight, 'R', 20, 3, 120}, {KitKeyUp, 'U', 40, 1, 40},
     {KitKeyDown, 'D', 60, 1, 30},      {KitKeySpace, 'S', 18, 1, 45},  {KitKeyLeftShift, 's', 15, 1, 60},
@@ -157,8 +148,10 @@ bool Soak::runSequence() {
     return true;
 }
 
-void Soak::randomKeys() {
-    for (const HeldKey& k : kPlayKeys) {
+void holdKeysAtRandom(const HeldKey* keys, int count, SoakDice& dice, int frame, const bool* held, int* holdUntil,
+                      const std::function<void(int key, bool down)>& setKey) {
+    for (int i = 0; i < count; ++i) {
+        const HeldKey& k = keys[i];
         if (held[k.key]) {
             if (frame >= holdUntil[k.key]) setKey(k.key, false);
         } else if (dice.oneIn(k.pressOneIn)) {
@@ -166,6 +159,11 @@ void Soak::randomKeys() {
             holdUntil[k.key] = frame + dice.between(k.minHold, k.maxHold);
         }
     }
+}
+
+void Soak::randomKeys() {
+    holdKeysAtRandom(kPlayKeys, static_cast<int>(sizeof kPlayKeys / sizeof kPlayKeys[0]), dice, frame, held,
+                     holdUntil, [this](int key, bool down) { setKey(key, down); });
 }
 
 void Soak::drive() {

@@ -1,6 +1,6 @@
 // Sound clips and music through the kit's mixer, pulled by hand in
 // headless mode: one voice per clip, clips together, volume, conversion of
-// other formats, and music that loops without a gap.
+// other formats, music that loops without a gap, and damaged files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -305,6 +305,76 @@ TEST_F(Audio, SoundCallsAreLogged) {
     EXPECT_EQ("Stop", calls[3].op);
     EXPECT_EQ("PlayLooped", calls[4].op);
     EXPECT_EQ("clef.ogg", calls[4].picture);
+}
+
+// Lines of the standard error that hold `text`.
+int linesWith(const std::string& log, const std::string& text) {
+    int n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(Audio, DamagedMusicEndsWhereItStopsDecodingAndSaysSoOnce) {
+    // A file cut and patched together from pieces of others: read forward
+    // it holds no sound; sought back to its start, the system's Ogg library
+    // reads out of bounds (the sanitizers stop the test there).
+    const std::string path = std::string(PELMOX_TEST_DATA) + "/damaged-music.ogg";
+    KMusicPlayer music;
+    testing::internal::CaptureStderr();
+    music.PlayLooped(path.c_str());
+    const auto out = mix(44100 * 3);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ("", headless::currentMusic());
+    EXPECT_EQ(1, linesWith(log, "PELMOX: music " + path)) << log;
+    EXPECT_TRUE(silent(mix(1000)));
+}
+
+TEST_F(Audio, MusicDamagedOnTheWayPlaysItsStartOnceThenStops) {
+    const int frames = 44100 * 4;
+    const std::string path = toneFile("world4.ogg", frames, 330, 0.4);
+    const auto ref = decoded(path);
+    // A byte of a page three quarters into the file is changed: that page
+    // no longer passes its check.
+    std::vector<char> bytes;
+    {
+        FILE* f = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(nullptr, f);
+        for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<char>(c));
+        std::fclose(f);
+    }
+    ASSERT_GT(bytes.size(), 12000u);
+    bytes[bytes.size() * 3 / 4] ^= 0x55;
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(nullptr, f);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+
+    KMusicPlayer music;
+    testing::internal::CaptureStderr();
+    music.PlayLooped(path.c_str());
+    const auto out = mix(frames * 2);
+    const std::string log = testing::internal::GetCapturedStderr();
+    size_t same = 0;
+    while (same < ref.size() && out[same] == ref[same]) ++same;
+    EXPECT_GT(same, ref.size() / 4) << "the start plays as it decodes";
+    EXPECT_LT(same, ref.size()) << "the damaged page is not played";
+    EXPECT_TRUE(silent(out, same + 2 * 4096)) << "after the damage, the music has stopped";
+    EXPECT_EQ("", headless::currentMusic());
+    EXPECT_EQ(1, linesWith(log, "PELMOX: music " + path)) << log;
+}
+
+TEST_F(Audio, ADamagedFileAsAClipFailsWithALineAndStaysSilent) {
+    const std::string path = std::string(PELMOX_TEST_DATA) + "/damaged-music.ogg";
+    KSoundClip c;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(c.LoadFile(path.c_str(), 100, false, 1));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, linesWith(log, "PELMOX: cannot load sound " + path)) << log;
+    c.Play();
+    EXPECT_EQ(0, headless::activeVoices());
+    EXPECT_TRUE(silent(mix(1000)));
 }
 
 }  // namespace
