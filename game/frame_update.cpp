@@ -1,11 +1,10 @@
 // The frame update: the frame time in game milliseconds, the input mask,
 // the fade step and the screen state machine with its menu screens. The
 // play states and their world step are in world_step.cpp.
-#include <cstdlib>
-
 #include "game/game.h"
 #include "game/input.h"
 #include "game/player.h"
+#include "game/progress_file.h"
 #include "platform/system.h"
 #include "world/sound_bank.h"
 #include "world/sprite_bank.h"
@@ -135,8 +134,10 @@ bool Game::updateTitle() {
             showHelp();
             return false;
         case 2:
-            // Quit: at once, with status 0; the kit's shutdown runs at exit.
-            std::exit(0);
+            // Quit: at once, with status 0, once the last save is on the
+            // disk; the kit's shutdown runs at exit.
+            finishSaving();
+            KSystem::ExitProcess(0);
         default:
             break;
         }

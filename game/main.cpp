@@ -1,6 +1,7 @@
 // The program's entry: one game, its start-up, the frame loop until the
-// window is closed, and the release after it.
+// window is closed, the wait for the last save and the release after it.
 #include "game/game.h"
+#include "game/progress_file.h"
 #include "platform/graphic.h"
 #include "platform/window.h"
 #include "world/level.h"
@@ -15,6 +16,7 @@ int main() {
         game->update();
         game->render();
     } while (!game->window->QuitRequested());
+    finishSaving();
 
     delete game->background;
     game->background = nullptr;

@@ -2,9 +2,10 @@
 // player as one line of decimal numbers separated by blanks, read once at
 // start-up and rewritten whole after every change that play and the shop
 // save.
-#include <fcntl.h>
+#include "game/progress_file.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "game/player.h"
 #include "game/shop_item.h"
+#include "platform/file_store.h"
 #include "platform/system.h"
 #include "world/file_routines.h"
 
@@ -87,6 +89,13 @@ void newGameValues(Player& p) {
     p.lives = 4;
 }
 
+// One line for a run of failed saves: the progress played since the last
+// save that went through is not on the disk.
+void reportSaveFailure() {
+    const std::string failure = saveFailureToReport();
+    if (!failure.empty()) std::fprintf(stderr, "PELMOX: cannot save the progress file %s\n", failure.c_str());
+}
+
 }  // namespace
 
 void Player::loadConfig() {
@@ -94,8 +103,18 @@ void Player::loadConfig() {
     newGameValues(*this);
     if (files == nullptr) return;
 
-    const int fd = open(KSystem::PathInProgramFolder(kProgressFileName), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
+    // The kit's path buffer is shared: keep a copy.
+    const std::string path = KSystem::PathInProgramFolder(kProgressFileName);
+    int error = 0;
+    const int fd = KFileStore::OpenForReading(path.c_str(), &error);
+    if (fd < 0) {
+        // No file is a new game; anything else in its place is one too, said.
+        if (error != ENOENT) {
+            std::fprintf(stderr, "PELMOX: cannot read the progress file %s: %s\n", path.c_str(),
+                         KFileStore::DescribeError(error).c_str());
+        }
+        return;
+    }
     char* text = readWholeFile(fd);
     if (text == nullptr) return;
     printf("loadConfig datas : %s\n", text);
@@ -120,5 +139,9 @@ void Player::saveConfig() {
     char buffer[256] = {0};
     snprintf(buffer, sizeof buffer, kFormat, coins, xpLevel, skillPoints, xp, lives, keys, jumpLevel,
              strength, armour, owned[0], owned[1], owned[2], owned[3], owned[4], owned[5], owned[6]);
-    WriteToFile(buffer);
+    if (!WriteToFile(buffer)) reportSaveFailure();
+}
+
+void finishSaving() {
+    if (!waitForSaves()) reportSaveFailure();
 }

@@ -10,6 +10,7 @@
 #include "platform/audio_mixer.h"
 #include "platform/kit_state.h"
 #include "platform/png_io.h"
+#include "platform/save_writer.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ void reset() {
     k.viewZoom = 1.0f;
     stopMusic(nullptr);
     silenceAllVoices();
+    resetSaveWriter();
 }
 
 void setProgramFolder(const std::string& folder) {

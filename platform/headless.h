@@ -30,9 +30,11 @@ bool enabled();
 // background time, the keyboard (no key held, no script), the close request
 // and QuitRequested, the frame counter, the last frame, the kit-call log
 // (emptied, recording off), the screenshot numbering (next file
-// "screenshot1.tga") and the view transform, and silences every clip and
-// the music, so that each test starts alike. Pictures stay loaded, the
-// window stays open and the program folder stays as set.
+// "screenshot1.tga") and the view transform, silences every clip and the
+// music, and waits for the saves and puts the file settings back (saves
+// waited for, not held, the disk working, failures forgotten), so that each
+// test starts alike. Pictures stay loaded, the window stays open and the
+// program folder stays as set.
 void reset();
 
 // The folder that PathInProgramFolder joins names to (trailing '/' dropped);
@@ -118,6 +120,23 @@ struct KitCall {
 void recordCalls(bool on);
 const std::vector<KitCall>& calls();
 void clearCalls();
+
+// --- Files -------------------------------------------------------------------
+// Saves go to the kit's writer thread (KSaveWriter). Headless, each save is
+// waited for by default, so that a test reads the file right after the game
+// saved; with this on, saves run behind the caller as on screen
+// (KSaveWriter::WaitForSaves waits for them).
+void writeSavesInBackground(bool on);
+// While held, the writer thread writes nothing: the texts handed to it wait
+// (the newest for each file) and no save is waited for by the caller, as
+// with a disk that takes its time. A wait for the saves (the program's end)
+// waits for the release; the end of the process writes them anyway.
+void holdFileWrites(bool held);
+// Every write of a file's new content fails with this errno value (0: the
+// disk works again), as on a full or failing disk and for the super-user
+// too: the temporary file is made, the write fails, the temporary file is
+// removed and the file is left as it was.
+void failFileWrites(int errnoValue);
 
 // --- Audio -----------------------------------------------------------------
 // Mixes the next `frames` stereo frames (interleaved 16-bit, 44.1 kHz) of the

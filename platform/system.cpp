@@ -1,12 +1,15 @@
-// The kit's clock, program folder and path buffer.
+// The kit's clock, program folder and path buffer, and the end of the
+// process.
 #include "platform/system.h"
 
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/kit_state.h"
+#include "platform/save_writer.h"
 
 namespace {
 
@@ -73,4 +76,9 @@ uint32_t KSystem::ActiveMilliseconds() {
     }
     startClock();
     return k.clock.milliseconds(steadyMicroseconds());
+}
+
+void KSystem::ExitProcess(int status) {
+    KSaveWriter::WaitForSaves();
+    std::exit(status);
 }

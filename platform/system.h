@@ -1,4 +1,5 @@
-// The kit's clock, program folder and path buffer.
+// The kit's clock, program folder and path buffer, and the end of the
+// process.
 #pragma once
 #include <cstdint>
 
@@ -21,4 +22,9 @@ public:
     // KWindow::PresentFrame spent waiting while the window was in the
     // background. Wraps around at 2^32 like any 32-bit tick count.
     static uint32_t ActiveMilliseconds();
+
+    // Ends the process with the status once the saves handed to the kit are
+    // on the disk; nothing else is released first (the kit's own shutdown
+    // runs at exit).
+    [[noreturn]] static void ExitProcess(int status);
 };

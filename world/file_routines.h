@@ -2,35 +2,47 @@
 // writing the progress file "Pelmox_config" in the program folder.
 //
 // The progress file is the player's save, so it is never rewritten in
-// place: the new text goes to a temporary file beside it ("Pelmox_config.tmp"),
-// is flushed to the disk and then renamed over the old file. A crash or a
-// power cut at any moment leaves either the old file or the new one, whole.
+// place: the kit writes the new text to a temporary file of its own beside
+// it, flushes it to the disk, renames it over the old file and flushes the
+// folder (KFileStore::ReplaceFile). A crash or a power cut at any moment,
+// or another copy of the game saving at the same time, leaves either the
+// old file or a new one, whole. The writing is done by the kit's writer
+// thread (KSaveWriter), so that a save in the middle of play never holds
+// the frame; the program's end waits for it.
 #pragma once
+#include <cstddef>
 #include <string>
 
 // The name of the progress file in the program folder.
 constexpr const char* kProgressFileName = "Pelmox_config";
 
-// Reads the open descriptor to its end and closes it. Returns the bytes read
-// as one zero-terminated heap text (calloc'd, grown by realloc 1024 bytes a
-// chunk); each chunk is appended up to its first zero byte. A read that
-// fails ends the text as the end of the file would. The caller frees it.
-// Null only when memory cannot be had (the descriptor is closed then too).
+// The most that readWholeFile reads: far above any progress text, and a
+// bound on what a huge or endless file can cost.
+constexpr size_t kReadLimit = 64 * 1024;
+
+// Reads the open descriptor (KFileStore) to its end and closes it. Returns
+// the bytes read as one zero-terminated heap text (calloc'd, grown by
+// realloc 1024 bytes a chunk); each chunk is appended up to its first zero
+// byte. A read that fails ends the text as the end of the file would. Stops
+// after kReadLimit bytes, with one line on the standard error when the file
+// goes on. The caller frees the text. Null only when memory cannot be had
+// (the descriptor is closed then too).
 char* readWholeFile(int fd);
 
-// Replaces the content of "Pelmox_config" in the program folder with the
-// text, without its end zero and without a line end; logs
-// "WriteToFile : <path>". False when the new content could not be written
-// whole (folder not writable, disk full, the file read-only): the earlier
-// file is then left exactly as it was.
+// Hands the text to the kit as the new content of "Pelmox_config" in the
+// program folder, without its end zero and without a line end; logs
+// "WriteToFile : <path>". The file is replaced whole, or left exactly as it
+// was when that cannot be done (folder not writable, disk full, the file
+// read-only, a folder in its place). True when the save is on its way and
+// the latest save that has finished went through; false when that latest
+// save failed (headless, saves are waited for, so it is this very save).
 bool WriteToFile(const char* text);
 
-// --- The two halves of the safe replacement, for WriteToFile and tests ----
-// The temporary file that a replacement of `path` writes first.
-std::string temporaryFileFor(const std::string& path);
-// Writes the text whole into the temporary file of `path` and flushes it to
-// the disk. False on any failure, with no temporary file left behind.
-bool writeTemporaryFile(const std::string& path, const char* text);
-// Renames the temporary file of `path` over `path` and flushes the folder.
-// False (and the temporary file removed) when the rename fails.
-bool commitTemporaryFile(const std::string& path);
+// Waits until every save handed over is on the disk or has failed; false
+// when the latest one failed.
+bool waitForSaves();
+
+// "<path>: <reason>" of the latest failed save, the first time it is asked
+// for in a run of failing saves; "" otherwise (a save that goes through
+// ends the run).
+std::string saveFailureToReport();

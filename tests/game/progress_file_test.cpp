@@ -10,8 +10,18 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
 #include "game/player.h"
+#include "game/progress_file.h"
 #include "game_fixture.h"
+#include "platform/file_store.h"
+#include "platform/headless.h"
+#include "support/save_files.h"
 #include "world/file_routines.h"
 
 namespace {
@@ -56,8 +66,23 @@ protected:
         if (log != nullptr) *log = out;
         return valuesOf(fresh);
     }
-    void save(Player& p) {
+    // Saves, and returns what the save said on the standard error.
+    std::string save(Player& p) {
+        testing::internal::CaptureStderr();
         outputOf([&] { p.saveConfig(); });
+        return testing::internal::GetCapturedStderr();
+    }
+    // Loads in a new process that is stopped after ten seconds, so that a
+    // load that hangs fails instead of holding up the suite: the new
+    // process ends with 0 when it loaded a new game.
+    void expectLoadsANewGameAtOnce() {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                std::exit(load() == kNewGame ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
     }
 };
 
@@ -138,15 +163,80 @@ TEST_F(ProgressFile, DamagedOrEditedFilesLoadIntoAPlayableGame) {
     }
 }
 
-TEST_F(ProgressFile, AHugeFileIsReadWithoutTrouble) {
-    // Blanks of any amount lie between numbers; here 100 000 of them.
+TEST_F(ProgressFile, AHugeFileIsReadUpToTheReadLimit) {
+    // Blanks of any amount lie between numbers, but no more than 64 KiB of
+    // the file are read: the numbers past that are not seen.
     writeFile("42 " + std::string(100000, ' ') + "3 1 0 4 0 0 0 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(load(), (Values{42, 3, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(load(), (Values{42, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    // The sixteen values, then 100 MB of zero bytes: read, and the echo of
+    // the text is the values alone.
+    writeFile("42 3 1 0 4 0 0 0 0 0 0 0 0 0 0 0");
+    ASSERT_EQ(truncate(filePath().c_str(), 100 * 1024 * 1024), 0);
+    std::string log;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load(&log), (Values{42, 3, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "PELMOX: " + filePath() + " is longer than 65536 bytes; only the first 65536 were read\n");
+    EXPECT_EQ(log, "loadConfig : Pelmox_config\nloadConfig datas : 42 3 1 0 4 0 0 0 0 0 0 0 0 0 0 0\n");
+}
+
+// What is not a file holds nothing up: a pipe that nobody writes to, a link
+// to a device that never ends, a link that points at itself.
+// What is not a file holds nothing up: a pipe that nobody writes to, a link
+// to a device that never ends, a link that points at itself. (The loads run
+// in new processes of this program, in this test's folder.)
+TEST_F(ProgressFile, APipeOrADeviceInThePlaceOfTheFileGivesANewGameAtOnce) {
+    const savefiles::FolderOfTheFirstProcess first(folder());
+    headless::setProgramFolder(first.folder());
+    const std::string path = first.folder() + "/Pelmox_config";
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const std::string& at) { mkfifo(at.c_str(), 0600); }, "not a regular file"},
+        {"a link to an endless device", [](const std::string& at) { symlink("/dev/zero", at.c_str()); },
+         "not a regular file"},
+        {"a link to itself", [](const std::string& at) { symlink(at.c_str(), at.c_str()); },
+         "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first.inNewProcess()) {
+            unlink(path.c_str());
+            c.make(path);
+        }
+        expectLoadsANewGameAtOnce();
+        testing::internal::CaptureStderr();
+        load();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "PELMOX: cannot read the progress file " + path + ": " + c.reason + "\n");
+    }
+}
+
+TEST_F(ProgressFile, AProgressFileThatIsALinkIsReadAndSavedThroughIt) {
+    fs::create_directory(pathIn("saves"));
+    const std::string real = pathIn("saves/mine");
+    savefiles::writeBytes(real, "77 1 0 0 4 0 0 0 0 0 0 0 0 0 0 0");
+    fs::create_symlink("saves/mine", filePath());
+    EXPECT_EQ(load()[0], 77);
+
+    Player p;
+    setValues(p, {78, 1, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    save(p);
+    EXPECT_TRUE(fs::is_symlink(filePath())) << "the link became a plain file";
+    EXPECT_EQ(savefiles::readBytes(real), "78 1 0 0 4 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(load()[0], 78);
 }
 
 TEST_F(ProgressFile, AFolderInThePlaceOfTheFileGivesANewGame) {
     fs::create_directory(filePath());
+    testing::internal::CaptureStderr();
     EXPECT_EQ(load(), kNewGame);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "PELMOX: cannot read the progress file " + filePath() + ": Is a directory\n");
 }
 
 TEST_F(ProgressFile, AShorterSaveLeavesNoTraceOfTheLongerOne) {
@@ -166,19 +256,22 @@ TEST_F(ProgressFile, ACrashBetweenWriteAndRenameLeavesTheOldProgress) {
     save(p);
     const std::string before = fileText();
 
-    // The new text is in the temporary file, flushed, but the game died
-    // before the rename: the next start reads the old progress whole.
-    ASSERT_TRUE(writeTemporaryFile(filePath(), "0 0 0 0 4 0 0 0 0 0 0 0 0 0 0 0"));
+    // A copy of the game that died after writing its new text, whole, and
+    // another that died halfway through it: the next start reads the old
+    // progress whole.
+    const std::string whole = KFileStore::TemporaryPath(filePath(), savefiles::endedProcess(), 1);
+    const std::string half = KFileStore::TemporaryPath(filePath(), savefiles::endedProcess(), 2);
+    savefiles::writeBytes(whole, "0 0 0 0 4 0 0 0 0 0 0 0 0 0 0 0");
+    savefiles::writeBytes(half, "0 0");
     EXPECT_EQ(fileText(), before);
     EXPECT_EQ(load(), (Values{500, 3, 1, 7, 4, 0, 2, 0, 1, 1, 0, 0, 0, 0, 0, 0}));
 
-    // A crash while the temporary file was being written leaves it cut.
-    std::ofstream(temporaryFileFor(filePath()), std::ios::trunc) << "0 0";
-    EXPECT_EQ(fileText(), before);
+    // The next start's first save goes through and takes them away.
+    headless::reset();
     p.coins = 450;
     save(p);
     EXPECT_EQ(load()[0], 450);
-    EXPECT_FALSE(fs::exists(temporaryFileFor(filePath())));
+    EXPECT_TRUE(savefiles::temporariesBeside(filePath()).empty());
 }
 
 TEST_F(ProgressFile, WithoutItsFileHelperThePlayerNeitherReadsNorWrites) {
@@ -197,14 +290,71 @@ TEST_F(ProgressFile, AFailedSaveChangesNothingAndTheNextOneTriesAgain) {
     Player p;
     setValues(p, {20, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     save(p);
-    fs::create_directory(temporaryFileFor(filePath()));  // the save cannot go through
+    headless::failFileWrites(ENOSPC);  // the disk is full
     p.coins = 21;
     save(p);
     EXPECT_EQ(load()[0], 20);
 
-    fs::remove(temporaryFileFor(filePath()));
+    headless::failFileWrites(0);
     save(p);
     EXPECT_EQ(load()[0], 21);
+}
+
+// Everything played after a failed save is lost at the quit, so the first
+// failure says so, with the file and the reason; the saves that fail after
+// it say nothing more until one goes through.
+TEST_F(ProgressFile, AFailedSaveIsToldOnceForEachRunOfFailures) {
+    const std::string line = "PELMOX: cannot save the progress file " + filePath() + ": No space left on device\n";
+    Player p;
+    EXPECT_EQ(save(p), "");
+    headless::failFileWrites(ENOSPC);
+    EXPECT_EQ(save(p), line);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(save(p), "") << "every frame tells it again";
+    headless::failFileWrites(0);
+    EXPECT_EQ(save(p), "");
+    headless::failFileWrites(ENOSPC);
+    EXPECT_EQ(save(p), line) << "a new run of failures is not told";
+}
+
+// Also for the super-user, whom the system lets write anything: a progress
+// file made read-only stays as it is and keeps its mode.
+TEST_F(ProgressFile, AReadOnlyProgressFileIsLeftAsItIs) {
+    writeFile("300 0 0 0 4 0 0 0 0 0 0 0 0 0 0 0");
+    ASSERT_EQ(chmod(filePath().c_str(), 0444), 0);
+    Player p;
+    p.coins = 301;
+    EXPECT_EQ(save(p), "PELMOX: cannot save the progress file " + filePath() + ": Permission denied\n");
+    EXPECT_EQ(savefiles::modeOf(filePath()), 0444) << "the file came back writable";
+    EXPECT_EQ(fileText(), "300 0 0 0 4 0 0 0 0 0 0 0 0 0 0 0");
+    chmod(filePath().c_str(), 0644);
+}
+
+// On screen the save runs behind the frame: here the disk is held, the save
+// returns and writes nothing yet; the end of the program waits for it, and
+// tells the failure of the last save, which no later save could tell.
+TEST_F(ProgressFile, TheSaveRunsBehindTheFrameAndTheEndWaitsForIt) {
+    headless::writeSavesInBackground(true);
+    headless::holdFileWrites(true);
+    Player p;
+    p.coins = 5;
+    save(p);
+    p.coins = 6;
+    save(p);
+    EXPECT_FALSE(fs::exists(filePath())) << "the save held the frame until the disk was done";
+    headless::holdFileWrites(false);
+    finishSaving();
+    EXPECT_EQ(load()[0], 6);
+
+    headless::failFileWrites(EIO);
+    headless::holdFileWrites(true);
+    p.coins = 7;
+    EXPECT_EQ(save(p), "") << "the save has not failed yet when it returns";
+    headless::holdFileWrites(false);
+    testing::internal::CaptureStderr();
+    finishSaving();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "PELMOX: cannot save the progress file " + filePath() + ": Input/output error\n");
+    EXPECT_EQ(load()[0], 6);
 }
 
 TEST_F(ProgressFile, ExtremeValuesStillFitTheLine) {

@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/game.h"
@@ -28,6 +30,7 @@
 #include "platform/headless.h"
 #include "platform/sound.h"
 #include "platform/user_input.h"
+#include "support/save_files.h"
 #include "world/actor.h"
 #include "world/font.h"
 #include "world/level.h"
@@ -90,7 +93,7 @@ protected:
         if (!fs::is_regular_file(filePath()) || (untouched != nullptr && fileText() == *untouched)) return;
         Values v{};
         ASSERT_TRUE(parseWhole(fileText(), v)) << moment << ": \"" << fileText() << "\"";
-        EXPECT_FALSE(fs::exists(filePath() + ".tmp")) << moment;
+        EXPECT_TRUE(savefiles::temporariesBeside(filePath()).empty()) << moment;
     }
     void play(int count, const char* moment) {
         for (int i = 0; i < count; ++i) {
@@ -430,7 +433,44 @@ TEST_F(ProgressRestart, AFolderInPlaceOfTheFileDoesNotStopTheGame) {
     });
     EXPECT_EQ(game->player->coins, 1);
     EXPECT_TRUE(fs::is_directory(filePath()));
-    EXPECT_FALSE(fs::exists(filePath() + ".tmp"));
+    EXPECT_TRUE(savefiles::temporariesBeside(filePath()).empty());
+}
+
+// The title's quit ends the process at once, but not before the last save
+// is on the disk: here the disk holds the save back and lets it go a
+// little later, from another thread. Proves that the quit waits; it does
+// not play (the save is the player's own, called by the test), and the
+// process runs apart (a death test), saving in this test's folder.
+TEST_F(ProgressRestart, TheTitlesQuitWaitsForTheLastSave) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const savefiles::FolderOfTheFirstProcess first(folder());
+    const std::string path = first.folder() + "/Pelmox_config";
+    EXPECT_EXIT(
+        {
+            headless::setProgramFolder(first.folder());
+            headless::writeSavesInBackground(true);
+            headless::holdFileWrites(true);
+            game->player->coins = 123;
+            outputOf([&] { game->player->saveConfig(); });
+            std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                headless::holdFileWrites(false);
+            }).detach();
+            frames(1);
+            headless::setKey(KitKeyUp, true);  // from "play" up to "quit"
+            frames(1);
+            headless::setKey(KitKeyUp, false);
+            frames(1);
+            headless::setKey(KitKeyReturn, true);
+            frames(1);
+            headless::setKey(KitKeyReturn, false);
+            for (int i = 0; i < 200; ++i) frames(1);
+            std::exit(7);  // not reached: the quit ends the process
+        },
+        testing::ExitedWithCode(0), "");
+    Values saved{};
+    ASSERT_TRUE(parseWhole(savefiles::readBytes(path), saved)) << savefiles::readBytes(path);
+    EXPECT_EQ(saved[0], 123);
 }
 
 }  // namespace

@@ -1,0 +1,217 @@
+// The kit's writer of saves: one thread, one waiting text per file, the
+// newest.
+#include "platform/save_writer.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "platform/file_store.h"
+#include "platform/headless.h"
+#include "platform/kit_state.h"
+
+namespace {
+
+struct Job {
+    std::string path;
+    std::string text;
+};
+
+struct Writer {
+    std::mutex lock;
+    std::condition_variable wake;      // work for the thread, or its end
+    std::condition_variable finished;  // a job done, for the waits
+    std::thread thread;
+    bool running = false;
+    bool stopping = false;
+    bool atExitRegistered = false;
+    std::vector<Job> waiting;  // at most one per file
+    bool busy = false;         // the thread is writing a job it took
+
+    // The latest finished save, and whether its run of failures was taken.
+    bool failing = false;
+    bool reported = false;
+    std::string failedPath;
+    int failedError = 0;
+
+    std::set<std::string> swept;  // files whose stale temporaries are gone
+
+    // Headless settings.
+    bool background = false;
+    bool held = false;
+};
+
+// Made once, never destroyed: the thread may still be running when the
+// statics of the program are torn down.
+Writer& writer() {
+    static Writer* w = new Writer;
+    return *w;
+}
+
+bool idle(const Writer& w) {
+    return w.waiting.empty() && !w.busy;
+}
+
+// Writes one job; called without the lock.
+bool writeJob(const Job& job, bool sweep, int* error) {
+    if (sweep) {
+        std::string target = job.path;
+        if (KFileStore::ResolveLinks(target)) KFileStore::RemoveStaleTemporaries(target);
+    }
+    return KFileStore::ReplaceFile(job.path.c_str(), job.text.data(), job.text.size(), error);
+}
+
+void record(Writer& w, const Job& job, bool ok, int error) {
+    if (ok) {
+        w.failing = false;
+        w.reported = false;
+    } else {
+        w.failing = true;
+        w.failedPath = job.path;
+        w.failedError = error;
+    }
+}
+
+void writerLoop() {
+    Writer& w = writer();
+    std::unique_lock<std::mutex> guard(w.lock);
+    for (;;) {
+        // At the end the held texts are written too: nothing handed over
+        // is lost.
+        w.wake.wait(guard, [&] { return w.stopping || (!w.held && !w.waiting.empty()); });
+        if (w.waiting.empty()) break;
+        Job job = std::move(w.waiting.front());
+        w.waiting.erase(w.waiting.begin());
+        w.busy = true;
+        const bool sweep = w.swept.insert(job.path).second;
+        guard.unlock();
+        int error = 0;
+        const bool ok = writeJob(job, sweep, &error);
+        guard.lock();
+        w.busy = false;
+        record(w, job, ok, error);
+        w.finished.notify_all();
+    }
+}
+
+// At the end of the process: the waiting texts written, the thread ended.
+void stopAtExit() {
+    Writer& w = writer();
+    {
+        std::lock_guard<std::mutex> guard(w.lock);
+        if (!w.running) return;
+        w.stopping = true;
+    }
+    w.wake.notify_all();
+    w.thread.join();
+    std::lock_guard<std::mutex> guard(w.lock);
+    w.running = false;
+    w.stopping = false;
+}
+
+// Starts the thread once; false when it cannot be had.
+bool startThread(Writer& w) {
+    if (w.running) return true;
+    try {
+        w.thread = std::thread(writerLoop);
+    } catch (const std::system_error&) {
+        return false;
+    }
+    w.running = true;
+    if (!w.atExitRegistered) {
+        w.atExitRegistered = true;
+        std::atexit(stopAtExit);
+    }
+    return true;
+}
+
+void waitUntilIdle(Writer& w, std::unique_lock<std::mutex>& guard) {
+    w.finished.wait(guard, [&] { return idle(w); });
+}
+
+}  // namespace
+
+void KSaveWriter::Save(const char* path, const char* text) {
+    Writer& w = writer();
+    Job job{path ? path : "", text ? text : ""};
+    std::unique_lock<std::mutex> guard(w.lock);
+    if (!startThread(w)) {
+        // No thread: the save is written here and now.
+        const bool sweep = w.swept.insert(job.path).second;
+        int error = 0;
+        const bool ok = writeJob(job, sweep, &error);
+        record(w, job, ok, error);
+        return;
+    }
+    bool replaced = false;
+    for (Job& old : w.waiting) {
+        if (old.path == job.path) {
+            old.text = std::move(job.text);
+            replaced = true;
+        }
+    }
+    if (!replaced) w.waiting.push_back(std::move(job));
+    w.wake.notify_one();
+    // Headless, the caller waits for the save unless the test asked for
+    // saves in the background as on screen.
+    if (kit().headless && !w.background && !w.held) waitUntilIdle(w, guard);
+}
+
+void KSaveWriter::WaitForSaves() {
+    Writer& w = writer();
+    std::unique_lock<std::mutex> guard(w.lock);
+    waitUntilIdle(w, guard);
+}
+
+bool KSaveWriter::LastSaveFailed() {
+    Writer& w = writer();
+    std::lock_guard<std::mutex> guard(w.lock);
+    return w.failing;
+}
+
+bool KSaveWriter::TakeFailureToReport(std::string* path, int* error) {
+    Writer& w = writer();
+    std::lock_guard<std::mutex> guard(w.lock);
+    if (!w.failing || w.reported) return false;
+    w.reported = true;
+    if (path != nullptr) *path = w.failedPath;
+    if (error != nullptr) *error = w.failedError;
+    return true;
+}
+
+void resetSaveWriter() {
+    Writer& w = writer();
+    headless::holdFileWrites(false);
+    headless::failFileWrites(0);
+    std::unique_lock<std::mutex> guard(w.lock);
+    waitUntilIdle(w, guard);
+    w.background = false;
+    w.failing = false;
+    w.reported = false;
+    w.failedPath.clear();
+    w.failedError = 0;
+    w.swept.clear();
+}
+
+namespace headless {
+
+void writeSavesInBackground(bool on) {
+    Writer& w = writer();
+    std::lock_guard<std::mutex> guard(w.lock);
+    w.background = on;
+}
+
+void holdFileWrites(bool held) {
+    Writer& w = writer();
+    {
+        std::lock_guard<std::mutex> guard(w.lock);
+        w.held = held;
+    }
+    w.wake.notify_all();
+}
+
+}  // namespace headless

@@ -1,0 +1,104 @@
+// The kit's writer of saves: the caller goes on while the disk is slow,
+// only the newest text of a file is written, and the end of the process
+// waits for what was handed over.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/headless.h"
+#include "platform/save_writer.h"
+#include "platform/system.h"
+#include "support/headless_test.h"
+#include "support/save_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using savefiles::readBytes;
+using savefiles::temporariesBeside;
+
+class SaveWriter : public HeadlessTest {
+protected:
+    std::string target() const { return pathIn("Pelmox_config"); }
+};
+
+TEST_F(SaveWriter, HeadlessTheCallerWaitsForEachSaveByDefault) {
+    KSaveWriter::Save(target().c_str(), "1 2 3");
+    EXPECT_EQ(readBytes(target()), "1 2 3");
+    EXPECT_FALSE(KSaveWriter::LastSaveFailed());
+}
+
+// With the disk held, a save returns at once and writes nothing yet: the
+// frame that saves does not wait for the disk.
+TEST_F(SaveWriter, TheCallerGoesOnAndOnlyTheNewestTextOfEachFileIsWritten) {
+    headless::writeSavesInBackground(true);
+    headless::holdFileWrites(true);
+    const std::string other = pathIn("other");
+    KSaveWriter::Save(target().c_str(), "first");
+    KSaveWriter::Save(other.c_str(), "other");
+    KSaveWriter::Save(target().c_str(), "second");
+    KSaveWriter::Save(target().c_str(), "third");
+    EXPECT_FALSE(fs::exists(target())) << "the save waited for the disk";
+    EXPECT_FALSE(fs::exists(other));
+
+    headless::holdFileWrites(false);
+    KSaveWriter::WaitForSaves();
+    EXPECT_EQ(readBytes(target()), "third");
+    EXPECT_EQ(readBytes(other), "other") << "a waiting text of another file was dropped";
+    EXPECT_TRUE(temporariesBeside(target()).empty());
+}
+
+TEST_F(SaveWriter, AFailureIsKeptUntilASaveGoesThroughAndTakenOnce) {
+    headless::failFileWrites(ENOSPC);
+    KSaveWriter::Save(target().c_str(), "1");
+    EXPECT_TRUE(KSaveWriter::LastSaveFailed());
+    std::string path;
+    int error = 0;
+    ASSERT_TRUE(KSaveWriter::TakeFailureToReport(&path, &error));
+    EXPECT_EQ(path, target());
+    EXPECT_EQ(error, ENOSPC);
+    EXPECT_FALSE(KSaveWriter::TakeFailureToReport(&path, &error));
+
+    headless::failFileWrites(0);
+    KSaveWriter::Save(target().c_str(), "2");
+    EXPECT_FALSE(KSaveWriter::LastSaveFailed());
+    EXPECT_FALSE(KSaveWriter::TakeFailureToReport(&path, &error));
+    EXPECT_EQ(readBytes(target()), "2");
+}
+
+// The process that saves runs apart (a death test in a new process of
+// this program), in the folder that this test looks at afterwards. The
+// disk is held and let go only a little later, from another thread, so a
+// process end that did not wait would end before the file is written.
+void saveHeldThenEnd(const std::string& path, bool throughTheKit) {
+    headless::writeSavesInBackground(true);
+    headless::holdFileWrites(true);
+    KSaveWriter::Save(path.c_str(), "the last save");
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        headless::holdFileWrites(false);
+    }).detach();
+    if (throughTheKit) KSystem::ExitProcess(0);
+    std::exit(0);
+}
+
+TEST_F(SaveWriter, TheEndOfTheProcessWaitsForTheLastSave) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const savefiles::FolderOfTheFirstProcess first(folder());
+    const std::string path = first.folder() + "/Pelmox_config";
+    for (bool throughTheKit : {true, false}) {
+        SCOPED_TRACE(throughTheKit ? "KSystem::ExitProcess" : "exit");
+        if (!first.inNewProcess()) fs::remove(path);
+        EXPECT_EXIT(saveHeldThenEnd(path, throughTheKit), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(readBytes(path), "the last save");
+    }
+}
+
+}  // namespace
