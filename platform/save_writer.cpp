@@ -2,6 +2,8 @@
 // newest.
 #include "platform/save_writer.h"
 
+#include <pthread.h>
+
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -25,7 +27,7 @@ struct Writer {
     std::mutex lock;
     std::condition_variable wake;      // work for the thread, or its end
     std::condition_variable finished;  // a job done, for the waits
-    std::thread thread;
+    std::thread* thread = nullptr;
     bool running = false;
     bool stopping = false;
     bool atExitRegistered = false;
@@ -46,10 +48,36 @@ struct Writer {
 };
 
 // Made once, never destroyed: the thread may still be running when the
-// statics of the program are torn down.
+// statics of the program are torn down. A forked copy of the program gets a
+// writer of its own (see forked below).
+Writer* current = nullptr;
+
 Writer& writer() {
-    static Writer* w = new Writer;
-    return *w;
+    if (current == nullptr) current = new Writer;
+    return *current;
+}
+
+// Around a fork the writer's lock is held, so that the copy sees its state
+// whole. The copy has no writer thread, and its lock and conditions may be
+// in the state the parent's threads left them: it starts over with a new
+// writer that keeps the texts still waiting, the settings and the record
+// of failures, and makes its own thread at its first save. The old one is
+// left as it is.
+void beforeFork() { writer().lock.lock(); }
+void afterForkInParent() { writer().lock.unlock(); }
+void afterForkInChild() {
+    Writer* old = current;
+    Writer* fresh = new Writer;
+    fresh->atExitRegistered = old->atExitRegistered;
+    fresh->waiting = old->waiting;
+    fresh->failing = old->failing;
+    fresh->reported = old->reported;
+    fresh->failedPath = old->failedPath;
+    fresh->failedError = old->failedError;
+    fresh->swept = old->swept;
+    fresh->background = old->background;
+    fresh->held = old->held;
+    current = fresh;
 }
 
 bool idle(const Writer& w) {
@@ -107,8 +135,10 @@ void stopAtExit() {
         w.stopping = true;
     }
     w.wake.notify_all();
-    w.thread.join();
+    w.thread->join();
     std::lock_guard<std::mutex> guard(w.lock);
+    delete w.thread;
+    w.thread = nullptr;
     w.running = false;
     w.stopping = false;
 }
@@ -117,7 +147,7 @@ void stopAtExit() {
 bool startThread(Writer& w) {
     if (w.running) return true;
     try {
-        w.thread = std::thread(writerLoop);
+        w.thread = new std::thread(writerLoop);
     } catch (const std::system_error&) {
         return false;
     }
@@ -125,6 +155,7 @@ bool startThread(Writer& w) {
     if (!w.atExitRegistered) {
         w.atExitRegistered = true;
         std::atexit(stopAtExit);
+        pthread_atfork(beforeFork, afterForkInParent, afterForkInChild);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 // waits for what was handed over.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -99,6 +100,30 @@ TEST_F(SaveWriter, TheEndOfTheProcessWaitsForTheLastSave) {
         EXPECT_EXIT(saveHeldThenEnd(path, throughTheKit), testing::ExitedWithCode(0), "");
         EXPECT_EQ(readBytes(path), "the last save");
     }
+}
+
+// A forked copy of a program whose writer thread is running has no such
+// thread: its saves must still be written, not wait for ever for a thread
+// that is not there (the tests that copy a game in the middle of play rely
+// on it). The alarm turns a hang into a failure.
+TEST_F(SaveWriter, AForkedCopySavesWithAWriterOfItsOwn) {
+    KSaveWriter::Save(target().c_str(), "the parent's save");
+    const std::string copy = pathIn("copy");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        KSaveWriter::Save(copy.c_str(), "the copy's save");
+        KSaveWriter::WaitForSaves();
+        _exit(readBytes(copy) == "the copy's save" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "the copy hung or crashed";
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    EXPECT_EQ(readBytes(target()), "the parent's save");
+    KSaveWriter::Save(target().c_str(), "the parent's next save");
+    EXPECT_EQ(readBytes(target()), "the parent's next save");
 }
 
 }  // namespace
