@@ -100,7 +100,22 @@ private:
     void findNodes();
     void addLocalMoves();
     void addFlights();
+    // The flights from one node, by what holds the player there.
     void addFlightsFrom(int node);
+    void addSpringFlights(int node);
+    void addFloorFlights(int node, int direction);
+    void addStandingJumps(int node);
+    void addRopeFlights(int node);
+    void addBarsFlights(int node);
+    void addWaterExits(int node);
+    Controls jumpControls(int node, int direction, int frames, bool reverse, int jump) const;
+    // Two cells of the same floor behind the node for a run-up.
+    bool hasRunUp(int node, int direction) const;
+    // The floor goes on beside the node: no edge to walk off.
+    bool floorContinues(int node, int direction) const;
+    float furthestTakeoff(int node, int direction, bool continues) const;
+    // The player's box fits there.
+    bool freeAt(float x, float y) const;
     // Runs the flight from both ends of a take-off window and links the node
     // to where both land, when that is one place.
     void tryFlight(int from, Body late, float window, const Controls& controls, MoveKind kind);
