@@ -37,6 +37,8 @@ bool isFloorBelow(CellClass c) {
 
 bool isSlope(CellClass c) { return c == CellClass::SlopeUpRight || c == CellClass::SlopeUpLeft; }
 
+int cellOf(float px) { return static_cast<int>(std::floor(px / 48.0f)); }
+
 bool overlaps(const Box& a, const Box& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -51,10 +53,14 @@ ReachGraph::ReachGraph(const MapWorld& world) : world_(world) {
     ropeVIndex_.assign(cells, -1);
     ropeHIndex_.assign(cells, -1);
     swimIndex_.assign(cells, -1);
+    rewardCell_.assign(cells, -1);
+    for (size_t i = 0; i < world.rewards.size(); ++i)
+        rewardCell_[world.index(world.rewards[i].column, world.rewards[i].row)] = static_cast<int>(i);
     findNodes();
     edges_.assign(nodes_.size(), {});
     moves_.assign(nodes_.size(), {});
     struck_.assign(nodes_.size(), {});
+    rewardFlights_.assign(nodes_.size(), {});
     escapes_.assign(nodes_.size(), 0);
     regionParent_.resize(nodes_.size());
     for (size_t i = 0; i < nodes_.size(); ++i) regionParent_[i] = static_cast<int>(i);
@@ -262,7 +268,8 @@ int ReachGraph::landingNode(const Flight& flight) const {
 
 void ReachGraph::tryFlight(int from, Body late, float window, const Controls& controls, MoveKind kind) {
     auto land = [&](const Body& start) {
-        Flight flight = fly(world_, start, controls);
+        path_.clear();
+        Flight flight = fly(world_, start, controls, world_.rewards.empty() ? nullptr : &path_);
         for (int cell : flight.struck) struck_[from].push_back(cell);
         if (flight.ending == Ending::Death || flight.ending == Ending::Spikes) escapes_[from] = 1;
         int id = landingNode(flight);
@@ -273,6 +280,7 @@ void ReachGraph::tryFlight(int from, Body late, float window, const Controls& co
             float line = flight.bottom + (catches ? E::kCatchDepth : 0.0f);
             if (flight.apexBottom > line - E::kHeightMargin) id = -1;
         }
+        if (id >= 0) noteRewards(from, id);
         return id;
     };
     int first = land(late);
@@ -287,6 +295,46 @@ void ReachGraph::tryFlight(int from, Body late, float window, const Controls& co
         if (second != from) addEdge(from, second, Move{kind, late, window, controls});
     }
     if (first != from) addEdge(from, first, Move{kind, late, window, controls});
+}
+
+void ReachGraph::noteRewards(int from, int landing) {
+    std::vector<RewardFlight>& found = rewardFlights_[from];
+    for (const Box& box : path_) {
+        for (int r = cellOf(box.y); r <= cellOf(box.y + box.h); ++r) {
+            for (int c = cellOf(box.x); c <= cellOf(box.x + box.w); ++c) {
+                const int reward = world_.inside(c, r) ? rewardCell_[world_.index(c, r)] : -1;
+                if (reward < 0 || !overlaps(box, world_.rewards[reward].box)) continue;
+                bool known = false;
+                for (const RewardFlight& f : found) known = known || (f.reward == reward && f.landing == landing);
+                if (!known) found.push_back(RewardFlight{reward, landing});
+            }
+        }
+    }
+}
+
+bool ReachGraph::holdsReward(int id, int reward) const {
+    const Node& n = nodes_[id];
+    const Box& item = world_.rewards[reward].box;
+    switch (n.kind) {
+    case NodeKind::Stand:
+    case NodeKind::Platform:
+        return overlaps(standBox(id), item);
+    case NodeKind::RopeV:
+        // Anywhere the rope holds the box: its bottom 5 to 48 px below the
+        // cell's top.
+        return overlaps(Box{48.0f * n.column + 7.0f, 48.0f * n.row + 5.0f - E::kBoxHeight, E::kBoxWidth,
+                            E::kBoxHeight + 43.0f},
+                        item);
+    case NodeKind::RopeH:
+        // Hanging with the box's centre anywhere over the cell.
+        return overlaps(Box{48.0f * n.column - E::kBoxWidth / 2.0f, 48.0f * n.row + 19.0f, 48.0f + E::kBoxWidth,
+                            E::kBoxHeight},
+                        item);
+    case NodeKind::Swim:
+        // A swimmer rises to the surface and reaches over it.
+        return overlaps(Box{48.0f * n.column + 7.0f, 48.0f * n.row - 30.0f, E::kBoxWidth, E::kBoxHeight + 30.0f}, item);
+    }
+    return false;
 }
 
 void ReachGraph::addFlights() {
