@@ -368,6 +368,14 @@ TEST_P(MapRewards, EveryCoinKeyAndLifeCanBeTaken) {
                           << " cannot be taken on any way the envelope allows from the start";
         }
     }
+    // A listed cell that holds no reward any more is struck from the list.
+    for (const RewardException& e : kRewardsNotShown) {
+        if (map.name != e.map) continue;
+        for (const auto& cell : e.cells)
+            EXPECT_NE(MapModel::rewardName(w.tileAt(cell.first, cell.second)), nullptr)
+                << map.name << " cell " << cellName(cell.first, cell.second)
+                << ": no coin, big coin, key or life there now: strike it from the list of rewards not shown";
+    }
     std::printf("%s: %d of %zu rewards shown to be taken, %d known not shown\n", map.name.c_str(), shown,
                 w.rewards.size(), known);
 }
