@@ -194,17 +194,25 @@ uint32_t Driver::withFire(uint32_t keys) const {
         return keys;
     const std::vector<Sighting> monsters = sightMonsters(game_);
     const float px = a->position->x, py = a->position->y;
-    for (const Sighting& s : monsters)
-        if (inLineOfFire(game_, s, px, py, left, stance)) return keys | InputBit::Fire;
-    // Standing still, the player crouches to fire at what walks low, or
-    // aims up at what flies over it.
-    if (keys != 0 || !a->isOnGround()) return keys;
-    for (const Sighting& s : monsters)
-        if (stance != Stance::Crouch && inLineOfFire(game_, s, px, py, left, Stance::Crouch))
-            return InputBit::Down | InputBit::Fire;
-    for (const Sighting& s : monsters)
-        if (stance != Stance::AimUp && !atDoor(game_, *a) && inLineOfFire(game_, s, px, py, left, Stance::AimUp))
-            return InputBit::Up | InputBit::Fire;
+    // The nearest monster a shot in this stance would meet (a shot stops
+    // at the first it meets).
+    auto nearestInLine = [&](int aim) {
+        float nearest = kUnreachable;
+        for (const Sighting& s : monsters)
+            if (inLineOfFire(game_, s, px, py, left, aim))
+                nearest = std::min(nearest, std::hypot(s.centreX() - (px + E::kFrameWidth / 2.0f), s.centreY() - py));
+        return nearest;
+    };
+    const float ahead = nearestInLine(stance);
+    // Moving, the player fires as it goes; standing still, it crouches to
+    // fire at what walks low or aims up at what flies over it, whichever is
+    // nearest.
+    if (keys != 0 || !a->isOnGround()) return ahead < kUnreachable ? keys | InputBit::Fire : keys;
+    const float low = nearestInLine(Stance::Crouch);
+    const float high = atDoor(game_, *a) ? kUnreachable : nearestInLine(Stance::AimUp);
+    if (ahead < kUnreachable && ahead <= low && ahead <= high) return keys | InputBit::Fire;
+    if (low < kUnreachable && low <= high) return InputBit::Down | InputBit::Fire;
+    if (high < kUnreachable) return InputBit::Up | InputBit::Fire;
     return keys;
 }
 
