@@ -134,154 +134,220 @@ bool boxBlocked(const MapWorld& world, const Box& box) {
     return false;
 }
 
-Flight fly(const MapWorld& world, Body body, const Controls& controls) {
-    Flight flight;
-    const float dt = E::kFrameTime, w = E::kBoxWidth, h = E::kBoxHeight;
-    const float maxX = 48.0f * world.width - (E::kFrameWidth - E::kBoxOffsetX);
-    flight.apexBottom = body.y + h;
-    for (int frame = 0; frame < kMaxFrames; ++frame) {
-        // Vertical step: gravity (none on a rope's first step), move, resolve.
-        bool ropeStep = controls.ropeStep && frame == 0;
-        bool platformStep = controls.platformStep && frame == 0;
-        const float damp = ropeStep ? E::kRopeDamp : platformStep ? E::kDampGround : E::kDampAir;
-        if (!ropeStep && !platformStep) body.vy += E::kGravity;
-        body.y += body.vy * dt;
-        Box box{body.x, body.y, w, h};
-        float cx = body.x + w / 2.0f;
-        if (body.vy > 0.0f) {
-            Landing landing = findFloor(world, box, controls.moving, frame);
-            if (landing.found) {
-                flight.ending = Ending::Floor;
-                flight.column = landing.column;
-                flight.row = landing.row;
-                flight.bottom = landing.bottom;
-                flight.centreX = cx;
-                return flight;
-            }
-            for (size_t p = 0; p < world.rotating.size(); ++p) {
-                const std::vector<Box>& points = world.rotating[p].points;
-                if (const Box* platform =
-                        movingBox(controls.moving != nullptr ? &controls.moving->rotating : nullptr, p, frame)) {
-                    // Where the platform is now: the rider comes to its
-                    // nearest point.
-                    if (!rectsTouch(*platform, box)) continue;
-                    size_t nearest = 0;
-                    for (size_t k = 1; k < points.size(); ++k)
-                        if (std::hypot(points[k].x - platform->x, points[k].y - platform->y) <
-                            std::hypot(points[nearest].x - platform->x, points[nearest].y - platform->y))
-                            nearest = k;
-                    flight.ending = Ending::Platform;
-                    flight.platform = static_cast<int>(p);
-                    flight.point = static_cast<int>(nearest);
-                    flight.bottom = platform->y;
-                    flight.centreX = cx;
-                    return flight;
-                }
-                if (!rectsTouch(world.rotating[p].bounds, box)) continue;
-                for (size_t k = 0; k < points.size(); ++k) {
-                    if (rectsTouch(points[k], box)) {
-                        flight.ending = Ending::Platform;
-                        flight.platform = static_cast<int>(p);
-                        flight.point = static_cast<int>(k);
-                        flight.bottom = points[k].y;
-                        flight.centreX = cx;
-                        return flight;
-                    }
-                }
-            }
-        } else if (body.vy < 0.0f) {
-            float edge = std::trunc(body.y - 1.0f);
-            for (int c = cellOf(body.x); c <= cellOf(body.x + w); ++c) {
-                int r = cellOf(edge);
-                if (ceilingCell(world.at(c, r)) && spans(body.x, w, 48.0f * c)) {
-                    body.y = 48.0f * r + 48.0f;
-                    body.vy = 0.0f;
-                    flight.struck.push_back(world.index(c, r));
-                    break;
-                }
-            }
-        }
-        if (body.vy >= 0.0f) {
-            int gc = cellOf(cx);
-            int gv = cellOf(body.y + h - 5.0f), gh = cellOf(body.y + 5.0f);
-            if (world.at(gc, gv) == CellClass::RopeV) {
-                flight.ending = Ending::RopeV;
-                flight.column = gc;
-                flight.row = gv;
-                return flight;
-            }
-            if (world.at(gc, gh) == CellClass::RopeH && gh != controls.passingRopeRow) {
-                flight.ending = Ending::RopeH;
-                flight.column = gc;
-                flight.row = gh;
-                return flight;
-            }
-        }
-        body.vy *= damp;
-        bool jumpHeld = controls.jumpFrames < 0 || frame < controls.jumpFrames;
-        if (jumpHeld && body.vy < 0.0f) body.vy -= E::kJumpLift;
+namespace {
 
-        // Horizontal step: move, resolve walls, damp, steer.
-        body.x += body.vx * dt;
-        body.x = std::clamp(body.x, 0.0f, maxX);
-        box = Box{body.x, body.y, w, h};
-        for (int r = cellOf(body.y); r <= cellOf(body.y + h); ++r) {
-            for (int c = cellOf(body.x); c <= cellOf(body.x + w); ++c) {
-                CellClass kind = world.at(c, r);
-                if (kind != CellClass::Block && kind != CellClass::Sunken) continue;
-                float bh = kind == CellClass::Sunken ? h - E::kSunkenDepth : h;
-                if (!spans(body.y, bh, 48.0f * r)) continue;
-                float tx = 48.0f * c;
-                float right = std::trunc(body.x + w), left = std::trunc(body.x - 1.0f);
-                if (body.vx > 0.0f && right >= tx && right < tx + 48.0f) {
-                    body.x = tx - w;
-                    body.vx = 0.0f;
-                } else if (body.vx < 0.0f && left >= tx && left < tx + 48.0f) {
-                    body.x = tx + 48.0f;
-                    body.vx = 0.0f;
-                }
-            }
-        }
-        body.vx *= damp;
-        bool steering = controls.directionFrames < 0 || frame < controls.directionFrames;
-        int direction = steering ? controls.direction
-                                 : controls.reverseAfter ? -controls.direction : controls.afterDirection;
-        body.vx += static_cast<float>(direction) * E::kAccelAir * dt;
+// One flight, frame by frame: each step either lets the box fly on or
+// ends the flight in `flight`.
+class Flyer {
+public:
+    Flyer(const MapWorld& world, Body body, const Controls& controls, std::vector<Box>* path)
+        : world_(world), controls_(controls), body_(body), path_(path),
+          maxX_(48.0f * world.width - (E::kFrameWidth - E::kBoxOffsetX)) {
+        flight_.apexBottom = body.y + E::kBoxHeight;
+    }
 
-        box = Box{body.x, body.y, w, h};
-        flight.apexBottom = std::min(flight.apexBottom, body.y + h);
-        Contact touched = contact(world, box);
-        if (touched.water) {
-            // The swimmer's cell: the highest water cell under the box's centre
-            // (or under an edge of the box when the centre is over a bank).
-            flight.ending = Ending::Water;
-            flight.centreX = body.x + w / 2.0f;
-            int columns[3] = {cellOf(flight.centreX), cellOf(body.x), cellOf(body.x + w)};
-            for (int c : columns) {
-                for (int r = cellOf(body.y); r <= cellOf(body.y + h + 2.0f); ++r) {
-                    if (world.at(c, r) == CellClass::Water) {
-                        flight.column = c;
-                        flight.row = r;
-                        return flight;
-                    }
+    Flight run() {
+        for (frame_ = 0; frame_ < kMaxFrames; ++frame_) {
+            if (stepVertically()) return flight_;
+            stepHorizontally();
+            if (path_ != nullptr) path_->push_back(box());
+            if (meetsWaterSpikesOrSprings()) return flight_;
+        }
+        return flight_;
+    }
+
+private:
+    Box box() const { return Box{body_.x, body_.y, E::kBoxWidth, E::kBoxHeight}; }
+    float centreX() const { return body_.x + E::kBoxWidth / 2.0f; }
+
+    // Gravity (none on a rope's or a platform's first step), the move, and
+    // what the box meets going down (floors, platforms) or up (ceilings),
+    // then the ropes that catch it and the damping; true when it is held.
+    bool stepVertically() {
+        const bool ropeStep = controls_.ropeStep && frame_ == 0;
+        const bool platformStep = controls_.platformStep && frame_ == 0;
+        damp_ = ropeStep ? E::kRopeDamp : platformStep ? E::kDampGround : E::kDampAir;
+        if (!ropeStep && !platformStep) body_.vy += E::kGravity;
+        body_.y += body_.vy * E::kFrameTime;
+        if (body_.vy > 0.0f) {
+            if (landsOnFloor() || landsOnRotatingPlatform()) return true;
+        } else if (body_.vy < 0.0f) {
+            strikeCeiling();
+        }
+        if (body_.vy >= 0.0f && caughtByRope()) return true;
+        body_.vy *= damp_;
+        const bool jumpHeld = controls_.jumpFrames < 0 || frame_ < controls_.jumpFrames;
+        if (jumpHeld && body_.vy < 0.0f) body_.vy -= E::kJumpLift;
+        return false;
+    }
+
+    bool landsOnFloor() {
+        const Landing landing = findFloor(world_, box(), controls_.moving, frame_);
+        if (!landing.found) return false;
+        flight_.ending = Ending::Floor;
+        flight_.column = landing.column;
+        flight_.row = landing.row;
+        flight_.bottom = landing.bottom;
+        flight_.centreX = centreX();
+        return true;
+    }
+
+    void landOnPlatform(size_t platform, size_t point, float bottom) {
+        flight_.ending = Ending::Platform;
+        flight_.platform = static_cast<int>(platform);
+        flight_.point = static_cast<int>(point);
+        flight_.bottom = bottom;
+        flight_.centreX = centreX();
+    }
+
+    // With the live platforms given, where the platform is at this frame
+    // (the rider comes to its nearest point); else anywhere on its circle.
+    bool landsOnRotatingPlatform() {
+        const Box now = box();
+        for (size_t p = 0; p < world_.rotating.size(); ++p) {
+            const std::vector<Box>& points = world_.rotating[p].points;
+            if (const Box* platform =
+                    movingBox(controls_.moving != nullptr ? &controls_.moving->rotating : nullptr, p, frame_)) {
+                if (!rectsTouch(*platform, now)) continue;
+                size_t nearest = 0;
+                for (size_t k = 1; k < points.size(); ++k)
+                    if (std::hypot(points[k].x - platform->x, points[k].y - platform->y) <
+                        std::hypot(points[nearest].x - platform->x, points[nearest].y - platform->y))
+                        nearest = k;
+                landOnPlatform(p, nearest, platform->y);
+                return true;
+            }
+            if (!rectsTouch(world_.rotating[p].bounds, now)) continue;
+            for (size_t k = 0; k < points.size(); ++k) {
+                if (rectsTouch(points[k], now)) {
+                    landOnPlatform(p, k, points[k].y);
+                    return true;
                 }
             }
-            flight.column = columns[0];
-            flight.row = cellOf(body.y + h);
-            return flight;
         }
-        if (touched.spikes) {
-            flight.ending = Ending::Spikes;
-            return flight;
-        }
-        for (const Box& spring : world.springs)
-            if (rectsTouch(spring, box)) body.vy = E::kSpringImpulse;
-        if (body.y - E::kBoxOffsetY > 48.0f * world.height) {
-            flight.ending = Ending::Death;
-            return flight;
+        return false;
+    }
+
+    void strikeCeiling() {
+        const float edge = std::trunc(body_.y - 1.0f);
+        for (int c = cellOf(body_.x); c <= cellOf(body_.x + E::kBoxWidth); ++c) {
+            const int r = cellOf(edge);
+            if (ceilingCell(world_.at(c, r)) && spans(body_.x, E::kBoxWidth, 48.0f * c)) {
+                body_.y = 48.0f * r + 48.0f;
+                body_.vy = 0.0f;
+                flight_.struck.push_back(world_.index(c, r));
+                break;
+            }
         }
     }
-    return flight;
+
+    bool caughtByRope() {
+        const int gc = cellOf(centreX());
+        const int gv = cellOf(body_.y + E::kBoxHeight - 5.0f), gh = cellOf(body_.y + 5.0f);
+        if (world_.at(gc, gv) == CellClass::RopeV) {
+            flight_.ending = Ending::RopeV;
+            flight_.column = gc;
+            flight_.row = gv;
+            return true;
+        }
+        if (world_.at(gc, gh) == CellClass::RopeH && gh != controls_.passingRopeRow) {
+            flight_.ending = Ending::RopeH;
+            flight_.column = gc;
+            flight_.row = gh;
+            return true;
+        }
+        return false;
+    }
+
+    // The move, the walls, the damping and the steering.
+    void stepHorizontally() {
+        body_.x += body_.vx * E::kFrameTime;
+        body_.x = std::clamp(body_.x, 0.0f, maxX_);
+        stopAtWalls();
+        body_.vx *= damp_;
+        const bool steering = controls_.directionFrames < 0 || frame_ < controls_.directionFrames;
+        const int direction = steering ? controls_.direction
+                                       : controls_.reverseAfter ? -controls_.direction : controls_.afterDirection;
+        body_.vx += static_cast<float>(direction) * E::kAccelAir * E::kFrameTime;
+        flight_.apexBottom = std::min(flight_.apexBottom, body_.y + E::kBoxHeight);
+    }
+
+    void stopAtWalls() {
+        const float w = E::kBoxWidth, h = E::kBoxHeight;
+        for (int r = cellOf(body_.y); r <= cellOf(body_.y + h); ++r) {
+            for (int c = cellOf(body_.x); c <= cellOf(body_.x + w); ++c) {
+                const CellClass kind = world_.at(c, r);
+                if (kind != CellClass::Block && kind != CellClass::Sunken) continue;
+                const float bh = kind == CellClass::Sunken ? h - E::kSunkenDepth : h;
+                if (!spans(body_.y, bh, 48.0f * r)) continue;
+                const float tx = 48.0f * c;
+                const float right = std::trunc(body_.x + w), left = std::trunc(body_.x - 1.0f);
+                if (body_.vx > 0.0f && right >= tx && right < tx + 48.0f) {
+                    body_.x = tx - w;
+                    body_.vx = 0.0f;
+                } else if (body_.vx < 0.0f && left >= tx && left < tx + 48.0f) {
+                    body_.x = tx + 48.0f;
+                    body_.vx = 0.0f;
+                }
+            }
+        }
+    }
+
+    // Water and spikes end the flight, a spring throws the box up, and
+    // below the map it is lost; true when the flight ends.
+    bool meetsWaterSpikesOrSprings() {
+        const Box now = box();
+        const Contact touched = contact(world_, now);
+        if (touched.water) {
+            enterWater();
+            return true;
+        }
+        if (touched.spikes) {
+            flight_.ending = Ending::Spikes;
+            return true;
+        }
+        for (const Box& spring : world_.springs)
+            if (rectsTouch(spring, now)) body_.vy = E::kSpringImpulse;
+        if (body_.y - E::kBoxOffsetY > 48.0f * world_.height) {
+            flight_.ending = Ending::Death;
+            return true;
+        }
+        return false;
+    }
+
+    // The swimmer's cell: the highest water cell under the box's centre (or
+    // under an edge of the box when the centre is over a bank).
+    void enterWater() {
+        flight_.ending = Ending::Water;
+        flight_.centreX = centreX();
+        const int columns[3] = {cellOf(flight_.centreX), cellOf(body_.x), cellOf(body_.x + E::kBoxWidth)};
+        for (int c : columns) {
+            for (int r = cellOf(body_.y); r <= cellOf(body_.y + E::kBoxHeight + 2.0f); ++r) {
+                if (world_.at(c, r) == CellClass::Water) {
+                    flight_.column = c;
+                    flight_.row = r;
+                    return;
+                }
+            }
+        }
+        flight_.column = columns[0];
+        flight_.row = cellOf(body_.y + E::kBoxHeight);
+    }
+
+    const MapWorld& world_;
+    const Controls& controls_;
+    Body body_;
+    std::vector<Box>* path_;
+    const float maxX_;
+    Flight flight_;
+    int frame_ = 0;
+    float damp_ = E::kDampAir;
+};
+
+}  // namespace
+
+Flight fly(const MapWorld& world, Body body, const Controls& controls, std::vector<Box>* path) {
+    return Flyer(world, body, controls, path).run();
 }
 
 }  // namespace MapModel

@@ -49,7 +49,8 @@ struct Flight {
     float apexBottom = 0.0f;  // the highest the box's bottom came
 };
 
-Flight fly(const MapWorld& world, Body body, const Controls& controls);
+// With a path given, the box after every frame's step is added to it.
+Flight fly(const MapWorld& world, Body body, const Controls& controls, std::vector<Box>* path = nullptr);
 
 // True when the box overlaps a cell that stops it standing there: a Solid
 // wall or ceiling, a SolidSunken cell above its lowest 15 px, a SoftFloor

@@ -60,12 +60,15 @@ Steer steerOf(const MapModel::Controls& controls) {
     return s;
 }
 
+uint32_t directionKey(int d) { return d < 0 ? InputBit::Left : d > 0 ? InputBit::Right : 0u; }
+
 int logLevel() {
     static const int level = std::getenv("PLAYTHROUGH_LOG") != nullptr ? std::atoi(std::getenv("PLAYTHROUGH_LOG")) : 0;
     return level;
 }
 
-Driver::Driver(Game& game, const MapModel::BuiltMap& map) : game_(game), map_(map), model_(map) {
+Driver::Driver(Game& game, const MapModel::BuiltMap& map, bool armed)
+    : game_(game), map_(map), armed_(armed), model_(map) {
     headless::setAutoClock(false);
     game_.lastTick = KSystem::ActiveMilliseconds();
 }
@@ -77,11 +80,22 @@ void Driver::frame(uint32_t keys) {
     };
     static const KeyOf kKeys[] = {{InputBit::Left, KitKeyLeft},   {InputBit::Right, KitKeyRight},
                                   {InputBit::Up, KitKeyUp},       {InputBit::Down, KitKeyDown},
-                                  {InputBit::Space, KitKeySpace}};
+                                  {InputBit::Space, KitKeySpace}, {InputBit::Fire, KitKeyLeftShift}};
+    if (armed_) keys = withFire(keys);
     for (const KeyOf& k : kKeys) headless::setKey(k.key, (keys & k.bit) != 0);
+    const Actor* before = hero();
+    const float hpBefore = before != nullptr ? before->hp : 0.0f;
+    const bool aliveBefore = before != nullptr && !before->dead;
+    const float stompBefore = before != nullptr ? before->stompCooldown : 0.0f;
+    const float cooldownBefore = game_.weaponCooldown;
+    const int xpBefore = game_.player->xpLevel * 20 + game_.player->xp;
     headless::advanceClock(frames_ % 2 == 0 ? 12 : 13);
     game_.update();
     ++frames_;
+    noteHealth(before, hpBefore, aliveBefore);
+    if (hero() != nullptr && hero() == before && hero()->stompCooldown > stompBefore) ++outcome_.stomps;
+    if (game_.weaponCooldown > cooldownBefore) ++outcome_.shots;
+    outcome_.kills += game_.player->xpLevel * 20 + game_.player->xp - xpBefore;
     if (hero() != nullptr && hero()->dead && !wasDead_) ++deaths_;
     wasDead_ = hero() != nullptr && hero()->dead;
     if (hero() != nullptr) {
@@ -94,10 +108,20 @@ void Driver::frame(uint32_t keys) {
     }
     if (logLevel() >= 3 && hero() != nullptr) {
         const Actor* a = hero();
-        std::fprintf(stderr, "%6d keys %4x st %d/%d box (%.2f, %.2f) v (%.4f, %.4f)\n", frames_, keys,
+        std::fprintf(stderr, "%6d keys %5x st %d/%d box (%.2f, %.2f) v (%.4f, %.4f) hp %.1f w%d", frames_, keys,
                      static_cast<int>(a->profile.state), static_cast<int>(a->profile.pendingState),
                      a->position->x + a->boxOffsetX(), a->position->y + a->boxOffsetY(), a->velocity->x,
-                     a->velocity->y);
+                     a->velocity->y, a->hp, static_cast<int>(game_.weapon));
+        // The nearest monster, when the driver fights.
+        const Sighting* nearest = nullptr;
+        const std::vector<Sighting> monsters = armed_ ? sightMonsters(game_) : std::vector<Sighting>{};
+        for (const Sighting& s : monsters)
+            if (nearest == nullptr || std::hypot(s.box.x - a->position->x, s.box.y - a->position->y) <
+                                          std::hypot(nearest->box.x - a->position->x, nearest->box.y - a->position->y))
+                nearest = &s;
+        if (nearest != nullptr)
+            std::fprintf(stderr, " %s (%.0f, %.0f)", monsterName(nearest->kind), nearest->box.x, nearest->box.y);
+        std::fprintf(stderr, "\n");
     }
 }
 
@@ -165,12 +189,15 @@ bool Driver::levelDone() const {
 }
 
 void Driver::updateGoals(bool force) {
-    // The goals change with the graph, the keys held and the keys lying
-    // about.
-    int keysLying = 0;
-    for (Actor* a = game_.sprites->firstActor; a != nullptr; a = a->next)
+    // The goals change with the graph, the keys held, the keys lying about
+    // and, for a driver that fights, the weapon and the pickups.
+    int keysLying = 0, pickups = 0;
+    for (Actor* a = game_.sprites->firstActor; a != nullptr; a = a->next) {
         if (a->kind == SpriteKind::Key && !a->collected) ++keysLying;
-    const int stamp = model_.rebuilds() * 10000 + game_.player->keys * 100 + keysLying;
+        if (a->kind >= SpriteKind::GunPickup && a->kind <= SpriteKind::GrenadePickup && !a->expired) ++pickups;
+    }
+    const std::vector<int> stamp = {model_.rebuilds(), game_.player->keys, keysLying,
+                                    armed_ ? static_cast<int>(game_.weapon) : 0, armed_ ? pickups : 0};
     if (!force && stamp == goalStamp_) return;
     goalStamp_ = stamp;
 
@@ -183,18 +210,26 @@ void Driver::updateGoals(bool force) {
     }
     if (goals_.empty()) {
         goalKind_ = GoalKind::Key;
-        const MapModel::ReachGraph& g = model_.graph();
         for (Actor* a = game_.sprites->firstActor; a != nullptr; a = a->next) {
             if (a->kind != SpriteKind::Key || a->collected) continue;
-            MapModel::Box box{a->position->x + a->boxOffsetX(), a->position->y + a->boxOffsetY(),
-                              static_cast<float>(a->boxWidth()), static_cast<float>(a->boxHeight())};
-            for (size_t n = 0; n < g.nodes().size(); ++n)
-                if (g.touches(static_cast<int>(n), box)) goals_.push_back(static_cast<int>(n));
+            for (int n : nodesTaking(*a)) goals_.push_back(n);
         }
     }
     goals_.erase(std::remove_if(goals_.begin(), goals_.end(), [&](int g) { return failedGoals_.count(g) != 0; }),
                  goals_.end());
     model_.computeCosts(goals_);
+    if (armed_) considerWeapons();
+}
+
+std::vector<int> Driver::nodesTaking(const Actor& a) const {
+    const MapModel::ReachGraph& g = model_.graph();
+    const MapModel::Box box{a.position->x + a.boxOffsetX(), a.position->y + a.boxOffsetY(),
+                            static_cast<float>(a.boxWidth()), static_cast<float>(a.boxHeight())};
+    std::vector<int> nodes;
+    for (size_t n = 0; n < g.nodes().size(); ++n)
+        if (g.touches(static_cast<int>(n), box) && failedGoals_.count(static_cast<int>(n)) == 0)
+            nodes.push_back(static_cast<int>(n));
+    return nodes;
 }
 
 void Driver::reachedGoal(int node) {
@@ -210,17 +245,20 @@ void Driver::reachedGoal(int node) {
         for (int i = 0; i < 6 && playing(); ++i) frame(goalKind_ == GoalKind::Exit ? InputBit::Up : 0u);
         frame(0);
         break;
-    case GoalKind::Key: {
-        // A key overhead is taken with a jump straight up.
+    case GoalKind::Key:
+    case GoalKind::Weapon: {
+        // A key or a pickup overhead is taken with a jump straight up.
         const int keys = game_.player->keys;
+        const WeaponKind weapon = game_.weapon;
+        auto taken = [&] { return game_.player->keys != keys || game_.weapon != weapon; };
         positionAt(48.0f * n.column + 7.0f, 4.0f, 200);
         settle();
-        if (game_.player->keys == keys) {
+        if (!taken()) {
             frame(InputBit::Space);
             fly(Steer{0, -1, 0, -1}, node, 300);
             settle();
         }
-        if (game_.player->keys == keys) {
+        if (!taken()) {
             failedGoals_.insert(node);
             updateGoals(true);
         }
@@ -237,6 +275,11 @@ Outcome Driver::run(int frameBudget) {
             outcome_.finished = true;
             break;
         }
+        if (game_.state == ScreenState::GameOver) {
+            outcome_.gameOver = true;
+            outcome_.stuck = "game over";
+            break;
+        }
         if (!playing()) {
             frame(0);
             continue;
@@ -244,13 +287,15 @@ Outcome Driver::run(int frameBudget) {
         if (model_.refresh(*game_.level)) {
             note("the map changed: the graph rebuilt");
             failedGoals_.clear();
-            goalStamp_ = -1;
+            goalStamp_.clear();
         }
         updateGoals(false);
         const Pose p = pose();
         if (p.hold == Hold::Dead) {
             note("lost a life " + where());
-            while (frames_ < budget_ && (hero()->dead || game_.state != ScreenState::Playing) && !levelDone()) frame(0);
+            while (frames_ < budget_ && (hero()->dead || game_.state != ScreenState::Playing) && !levelDone() &&
+                   game_.state != ScreenState::GameOver)
+                frame(0);
             continue;
         }
         if (p.hold == Hold::Air) {
@@ -268,6 +313,7 @@ Outcome Driver::run(int frameBudget) {
             continue;
         }
         lost = 0;
+        if (armed_ && (dodge() || engageChaser())) continue;
         bool atGoal = false;
         for (int g : goals_) atGoal = atGoal || g == node;
         if (atGoal) {
@@ -291,6 +337,8 @@ Outcome Driver::run(int frameBudget) {
                 at = model_.graph().edges()[at][k];
             }
         }
+        if (armed_ && !holdGround(node, edge)) continue;
+        threatened_ = false;
         const int deathsBefore = deaths_;
         const bool ok = execute(node, edge);
         ++outcome_.moves;
@@ -305,6 +353,11 @@ Outcome Driver::run(int frameBudget) {
             continue;
         }
         if (!playing()) continue;
+        if (threatened_) {
+            threatened_ = false;
+            note("  stopped: a monster comes");
+            continue;
+        }
         settle();
         const int now = model_.locate(pose());
         // Anywhere no worse than the move's own landing will do.

@@ -24,8 +24,10 @@ namespace {
 constexpr float kGroundCoast = 10.0f / 0.0873f;
 constexpr float kBarsCoast = 10.0f / 0.2f;
 constexpr float kWaterCoast = 10.0f / 0.26f;
-
-uint32_t directionKey(int d) { return d < 0 ? InputBit::Left : d > 0 ? InputBit::Right : 0u; }
+// How far either way a landing on a moving platform must still hold.
+constexpr float kPlatformMargin = 12.0f;
+// Frames a run from standing loses against full speed all the way.
+constexpr int kRunStartFrames = 12;
 
 int sign(float v) { return v > 0.0f ? 1 : v < 0.0f ? -1 : 0; }
 
@@ -38,31 +40,34 @@ int steerTo(float error, float speed, float coast, float tolerance) {
 
 }  // namespace
 
+int Driver::chainEnd(int from, int edge) const {
+    // Runs of the same local move in one direction go in one go.
+    const MapModel::ReachGraph& g = model_.graph();
+    const MoveKind kind = g.moves()[from][edge].kind;
+    const int to = g.edges()[from][edge];
+    const int dc = g.nodes()[to].column - g.nodes()[from].column, dr = g.nodes()[to].row - g.nodes()[from].row;
+    int end = to;
+    for (int steps = 0; steps < 40; ++steps) {
+        int k = model_.bestEdge(end);
+        if (k < 0) break;
+        const MapModel::Move& next = g.moves()[end][k];
+        int after = g.edges()[end][k];
+        bool same = next.kind == kind || (kind == MoveKind::Walk && next.kind == MoveKind::Ramp) ||
+                    (kind == MoveKind::Ramp && next.kind == MoveKind::Walk);
+        if (!same || sign(static_cast<float>(g.nodes()[after].column - g.nodes()[end].column)) != sign(dc) ||
+            sign(static_cast<float>(g.nodes()[after].row - g.nodes()[end].row)) != sign(dr) || after == from)
+            break;
+        end = after;
+    }
+    return end;
+}
+
 bool Driver::execute(int from, int edge) {
     const MapModel::ReachGraph& g = model_.graph();
     const MapModel::Move move = g.moves()[from][edge];
     const int to = g.edges()[from][edge];
     const MapModel::Node& target = g.nodes()[to];
     const MapModel::Node& source = g.nodes()[from];
-
-    // Runs of the same local move in one direction go in one go.
-    auto chain = [&](MoveKind kind) {
-        int end = to;
-        const int dc = target.column - source.column, dr = target.row - source.row;
-        for (int steps = 0; steps < 40; ++steps) {
-            int k = model_.bestEdge(end);
-            if (k < 0) break;
-            const MapModel::Move& next = g.moves()[end][k];
-            int after = g.edges()[end][k];
-            bool same = next.kind == kind || (kind == MoveKind::Walk && next.kind == MoveKind::Ramp) ||
-                        (kind == MoveKind::Ramp && next.kind == MoveKind::Walk);
-            if (!same || sign(static_cast<float>(g.nodes()[after].column - g.nodes()[end].column)) != sign(dc) ||
-                sign(static_cast<float>(g.nodes()[after].row - g.nodes()[end].row)) != sign(dr) || after == from)
-                break;
-            end = after;
-        }
-        return end;
-    };
 
     // On a rotating platform the player rides until a jump off lands well.
     if (source.kind == NodeKind::Platform) return ridePlatform(from, to);
@@ -73,7 +78,7 @@ bool Driver::execute(int from, int edge) {
     switch (move.kind) {
     case MoveKind::Walk:
     case MoveKind::Ramp:
-        return walkTo(chain(move.kind));
+        return walkTo(chainEnd(from, edge));
     case MoveKind::Track:
         return rideTrack(from, move, to);
     case MoveKind::ToRope: {
@@ -87,15 +92,15 @@ bool Driver::execute(int from, int edge) {
         return false;
     }
     case MoveKind::Climb: {
-        const int end = chain(MoveKind::Climb);
+        const int end = chainEnd(from, edge);
         return climbTo(g.nodes()[end].bottom, 6.0f, 600) && model_.locate(pose()) == end;
     }
     case MoveKind::Hand: {
-        const int end = chain(MoveKind::Hand);
+        const int end = chainEnd(from, edge);
         return handTo(48.0f * g.nodes()[end].column + 7.0f, 6.0f, 600) && model_.locate(pose()) == end;
     }
     case MoveKind::Swim: {
-        const int end = chain(MoveKind::Swim);
+        const int end = chainEnd(from, edge);
         const MapModel::Node& n = g.nodes()[end];
         return swimTo(48.0f * n.column + 7.0f, 48.0f * n.row + 24.0f, 600, end);
     }
@@ -132,6 +137,10 @@ bool Driver::positionAt(float boxX, float tolerance, int maxFrames) {
     for (int i = 0; i < maxFrames && playing(); ++i) {
         const Pose p = pose();
         if (p.hold != Hold::Stand && p.hold != Hold::Platform) return false;
+        if (armed_ && i % 3 == 0 && threatNear(Forecast(game_, frames_, 20)).found()) {
+            threatened_ = true;
+            return false;
+        }
         const float error = boxX - p.x;
         if (std::fabs(error) <= tolerance && std::fabs(p.vx) < 0.02f) return true;
         frame(directionKey(steerTo(error, p.vx, kGroundCoast, tolerance)));
@@ -140,30 +149,35 @@ bool Driver::positionAt(float boxX, float tolerance, int maxFrames) {
 }
 
 bool Driver::climbTo(float bottom, float tolerance, int maxFrames) {
-    for (int i = 0; i < maxFrames && playing(); ++i) {
+    int waited = 0;
+    for (int i = 0; i < maxFrames + waited && playing(); ++i) {
         const Pose p = pose();
         if (p.hold != Hold::RopeV) return false;
         const float error = bottom - p.bottom();
         if (std::fabs(error) <= tolerance) return true;
-        frame(error < 0.0f ? InputBit::Up : InputBit::Down);
+        const int d = error < 0.0f ? -1 : 1;
+        frame(armed_ ? climbWarily(d, &waited) : d < 0 ? InputBit::Up : InputBit::Down);
     }
     return false;
 }
 
 bool Driver::handTo(float boxX, float tolerance, int maxFrames) {
-    for (int i = 0; i < maxFrames && playing(); ++i) {
+    int waited = 0;
+    for (int i = 0; i < maxFrames + waited && playing(); ++i) {
         const Pose p = pose();
         // Bars over a floor's edge hold the player every other step.
         if (p.hold != Hold::RopeH && p.hold != Hold::Stand) return false;
         const float error = boxX - p.x;
         if (std::fabs(error) <= tolerance && std::fabs(p.vx) < 0.02f) return p.hold == Hold::RopeH;
-        frame(directionKey(steerTo(error, p.vx, kBarsCoast, tolerance)));
+        const int d = steerTo(error, p.vx, kBarsCoast, tolerance);
+        frame(armed_ && p.hold == Hold::RopeH ? handWarily(d, &waited) : directionKey(d));
     }
     return false;
 }
 
 bool Driver::swimTo(float boxX, float centreY, int maxFrames, int target) {
-    for (int i = 0; i < maxFrames && playing(); ++i) {
+    int waited = 0;
+    for (int i = 0; i < maxFrames + waited && playing(); ++i) {
         const Pose p = pose();
         if (p.hold != Hold::Swim) return false;
         const float error = boxX - p.x;
@@ -172,6 +186,7 @@ bool Driver::swimTo(float boxX, float centreY, int maxFrames, int target) {
             return true;
         uint32_t keys = directionKey(steerTo(error, p.vx, kWaterCoast, 4.0f));
         if (cy + p.vy * 20.0f > centreY) keys |= InputBit::Space;
+        if (armed_) keys = swimWarily(keys, &waited);
         frame(keys);
     }
     return false;
@@ -204,11 +219,20 @@ bool Driver::jumpFromFloor(int from, const MapModel::Move& move, int target) {
         if (!positionAt(move.start.x + move.window / 2.0f, 3.0f, 600)) return false;
         const MapModel::Node& aim = model_.graph().nodes()[target];
         if ((aim.kind == NodeKind::Platform || onTrack(target)) && !waitForPlatform(move, target, true)) return false;
+        if (!lookBeforeLeaping(move, target)) return false;
         // Space takes only in a step that stands on the floor: every other one.
         for (int i = 0; i < 3 && pose().vy >= 0.0f && playing(); ++i) frame(InputBit::Space);
     } else {
         float mid = 0.0f;
         if (!runUp(from, move, &mid)) return false;
+        const MapModel::Node& aim = model_.graph().nodes()[target];
+        if (aim.kind == NodeKind::Platform || onTrack(target)) {
+            // The run to the take-off takes about as long as covering the
+            // distance at full speed, and some frames to get up to it.
+            const int run = static_cast<int>(std::fabs(mid - pose().x) / (E::kRunSpeed * E::kFrameTime)) + kRunStartFrames;
+            if (!waitForPlatform(move, target, true, mid, run)) return false;
+        }
+        if (!lookBeforeLeaping(move, target)) return false;
         bool launched = false;
         for (int i = 0; i < 300 && playing(); ++i) {
             const Pose p = pose();
@@ -235,6 +259,7 @@ bool Driver::walkOff(int from, const MapModel::Move& move, int target) {
     } else if (!positionAt(move.start.x - 5.0f * static_cast<float>(d), 2.0f, 600)) {
         return false;
     }
+    if (!lookBeforeLeaping(move, target)) return false;
     for (int i = 0; i < 200 && playing() && pose().hold != Hold::Air; ++i) frame(directionKey(d));
     if (pose().hold != Hold::Air) return false;
     fly(steerOf(move.controls), target);
@@ -293,9 +318,18 @@ bool Driver::swimOut(const MapModel::Move& move, int target) {
     return false;
 }
 
-int Driver::predictLanding(const Pose& pose, const Steer& steer, float* cost) const {
+int Driver::predictLanding(const Pose& pose, const Steer& steer, float* cost, int delay) const {
     MapModel::Controls controls = steer.controls();
     controls.moving = moving();
+    MapModel::MovingPlatforms later;
+    if (delay > 0) {
+        // The platforms' ways from the frame of a later take-off on.
+        later = *controls.moving;
+        for (auto* ways : {&later.rotating, &later.sliding})
+            for (std::vector<MapModel::Box>& way : *ways)
+                way.erase(way.begin(), way.begin() + std::min(static_cast<size_t>(delay), way.size() > 0 ? way.size() - 1 : 0));
+        controls.moving = &later;
+    }
     MapModel::Flight flight = MapModel::fly(model_.world(), MapModel::Body{pose.x, pose.y, pose.vx, pose.vy}, controls);
     int landing = -1;
     if (flight.ending != MapModel::Ending::Death && flight.ending != MapModel::Ending::Spikes &&
@@ -309,9 +343,12 @@ float Driver::judgeSteer(const Pose& pose, const Steer& steer, int* landing) con
     float cost = kUnreachable;
     *landing = predictLanding(pose, steer, &cost);
     if (*landing < 0 || cost >= kUnreachable) return kUnreachable;
-    // A landing that a few px either way would miss is worth much less.
+    // A landing that a few px either way would miss is worth much less; on
+    // a moving platform, where the rider coasts on after landing, a few more.
+    const bool moves = model_.graph().nodes()[*landing].kind == NodeKind::Platform || onTrack(*landing);
+    const float margin = moves ? kPlatformMargin : 3.0f;
     float worst = cost;
-    for (float shift : {-3.0f, 3.0f}) {
+    for (float shift : {-margin, margin}) {
         Pose moved = pose;
         moved.x += shift;
         float other = kUnreachable;
@@ -389,6 +426,11 @@ void Driver::fly(Steer steer, int target, int maxFrames) {
                 steer = now;
                 elapsed = 0;
                 expected = std::min(expected, after);
+            } else if (armed_ && judged >= kUnreachable && landing < 0) {
+                // No steering lands anywhere good (a bounce off spikes in a
+                // pit): make for the nearest floor, the jump held for height.
+                steer = Steer{towardsFloor(p), -1, 0, -1, steer.passingRopeRow};
+                elapsed = 0;
             } else if (target < 0 || judged < expected) {
                 expected = std::min(expected, judged);
             }
@@ -399,6 +441,24 @@ void Driver::fly(Steer steer, int target, int maxFrames) {
         frame(keys);
         ++elapsed;
     }
+}
+
+int Driver::towardsFloor(const Pose& p) const {
+    const MapModel::ReachGraph& g = model_.graph();
+    float nearest = 1e9f;
+    int side = 0;
+    for (size_t n = 0; n < g.nodes().size(); ++n) {
+        const MapModel::Node& node = g.nodes()[n];
+        if (node.kind != NodeKind::Stand || node.track || model_.cost(static_cast<int>(n)) >= kUnreachable) continue;
+        if (node.bottom > p.bottom() + 10.0f) continue;  // no lower than the player is now
+        const float dx = 48.0f * node.column + 24.0f - p.centreX();
+        const float distance = std::fabs(dx) + std::fabs(node.bottom - p.bottom());
+        if (distance < nearest) {
+            nearest = distance;
+            side = dx < 0.0f ? -1 : 1;
+        }
+    }
+    return side;
 }
 
 void Driver::settle(int maxFrames) {

@@ -114,7 +114,7 @@ const Actor* Driver::trackPlatform(int node) const {
     return nullptr;
 }
 
-bool Driver::waitForPlatform(const MapModel::Move& move, int target, bool standing) {
+bool Driver::waitForPlatform(const MapModel::Move& move, int target, bool standing, float launchX, int delay) {
     const MapModel::ReachGraph& g = model_.graph();
     const MapModel::Node& aim = g.nodes()[target];
     const Actor* track = trackPlatform(target);
@@ -128,11 +128,17 @@ bool Driver::waitForPlatform(const MapModel::Move& move, int target, bool standi
         Pose p = pose();
         if (standing && p.hold != Hold::Stand && p.hold != Hold::Platform) return false;
         Pose launch = p;
+        if (delay > 0) launch.x = launchX;
         launch.vx = move.start.vx;
         launch.vy = move.start.vy;
         float cost = kUnreachable;
-        if (aimed(predictLanding(launch, steerOf(move.controls), &cost))) return true;
-        frame(0);
+        if (aimed(predictLanding(launch, steerOf(move.controls), &cost, delay))) return true;
+        if (!armed_) {
+            frame(0);
+        } else if (!idleFrame()) {
+            threatened_ = true;
+            return false;
+        }
     }
     return false;
 }
@@ -142,24 +148,24 @@ bool Driver::ridePlatform(int from, int target) {
     const MapModel::ReachGraph& g = model_.graph();
     const int platform = g.nodes()[from].platform;
     // The ways off this platform: the jumps from any of its points.
-    struct Way {
+    struct WayOff {
         MapModel::Move move;
         int from, to;
     };
-    std::vector<Way> ways;
+    std::vector<WayOff> ways;
     for (size_t n = 0; n < g.nodes().size(); ++n) {
         if (g.nodes()[n].kind != NodeKind::Platform || g.nodes()[n].platform != platform) continue;
         for (size_t k = 0; k < g.edges()[n].size(); ++k) {
             const MapModel::Move& m = g.moves()[n][k];
             if (m.kind != MoveKind::Jump) continue;
             bool seen = false;
-            for (const Way& w : ways)
+            for (const WayOff& w : ways)
                 seen = seen || (w.move.controls.direction == m.controls.direction &&
                                 w.move.controls.directionFrames == m.controls.directionFrames &&
                                 w.move.controls.reverseAfter == m.controls.reverseAfter &&
                                 w.move.controls.jumpFrames == m.controls.jumpFrames);
             if (!seen && !model_.banned(static_cast<int>(n), g.edges()[n][k]))
-                ways.push_back(Way{m, static_cast<int>(n), g.edges()[n][k]});
+                ways.push_back(WayOff{m, static_cast<int>(n), g.edges()[n][k]});
         }
     }
     int lastHere = -1, plannedFrom = -1, plannedTo = -1;
@@ -171,8 +177,8 @@ bool Driver::ridePlatform(int from, int target) {
             // Jump when a way off lands where the rest of the route costs no
             // more than riding on does.
             float best = kUnreachable;
-            const Way* chosen = nullptr;
-            for (const Way& w : ways) {
+            const WayOff* chosen = nullptr;
+            for (const WayOff& w : ways) {
                 Pose launch = p;
                 launch.vy = w.move.start.vy;
                 int landing = -1;
@@ -188,7 +194,7 @@ bool Driver::ridePlatform(int from, int target) {
                 note("  jump off the platform at " + g.describe(here) + " for " + g.describe(chosen->to) + ", cost " +
                      std::to_string(best) + " against " + std::to_string(model_.cost(here)));
                 for (int k = 0; k < 3 && pose().vy >= 0.0f && playing(); ++k) frame(InputBit::Space);
-                const Way way = *chosen;
+                const WayOff way = *chosen;
                 const int deaths = deaths_;
                 fly(steerOf(way.move.controls), way.to);
                 settle();
@@ -279,7 +285,11 @@ bool Driver::rideTrack(int from, const MapModel::Move& move, int target) {
             fly(steerOf(move.controls), target);
             return model_.locate(pose()) == target;
         }
-        frame(keys);
+        if (armed_ && dodge()) {
+            threatened_ = true;
+            return false;
+        }
+        frame(armed_ && keys == 0 ? faceKeys() : keys);
     }
     return false;
 }

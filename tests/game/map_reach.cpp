@@ -37,6 +37,8 @@ bool isFloorBelow(CellClass c) {
 
 bool isSlope(CellClass c) { return c == CellClass::SlopeUpRight || c == CellClass::SlopeUpLeft; }
 
+int cellOf(float px) { return static_cast<int>(std::floor(px / 48.0f)); }
+
 bool overlaps(const Box& a, const Box& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -51,10 +53,14 @@ ReachGraph::ReachGraph(const MapWorld& world) : world_(world) {
     ropeVIndex_.assign(cells, -1);
     ropeHIndex_.assign(cells, -1);
     swimIndex_.assign(cells, -1);
+    rewardCell_.assign(cells, -1);
+    for (size_t i = 0; i < world.rewards.size(); ++i)
+        rewardCell_[world.index(world.rewards[i].column, world.rewards[i].row)] = static_cast<int>(i);
     findNodes();
     edges_.assign(nodes_.size(), {});
     moves_.assign(nodes_.size(), {});
     struck_.assign(nodes_.size(), {});
+    rewardFlights_.assign(nodes_.size(), {});
     escapes_.assign(nodes_.size(), 0);
     regionParent_.resize(nodes_.size());
     for (size_t i = 0; i < nodes_.size(); ++i) regionParent_[i] = static_cast<int>(i);
@@ -262,7 +268,8 @@ int ReachGraph::landingNode(const Flight& flight) const {
 
 void ReachGraph::tryFlight(int from, Body late, float window, const Controls& controls, MoveKind kind) {
     auto land = [&](const Body& start) {
-        Flight flight = fly(world_, start, controls);
+        path_.clear();
+        Flight flight = fly(world_, start, controls, world_.rewards.empty() ? nullptr : &path_);
         for (int cell : flight.struck) struck_[from].push_back(cell);
         if (flight.ending == Ending::Death || flight.ending == Ending::Spikes) escapes_[from] = 1;
         int id = landingNode(flight);
@@ -273,6 +280,7 @@ void ReachGraph::tryFlight(int from, Body late, float window, const Controls& co
             float line = flight.bottom + (catches ? E::kCatchDepth : 0.0f);
             if (flight.apexBottom > line - E::kHeightMargin) id = -1;
         }
+        if (id >= 0) noteRewards(from, id);
         return id;
     };
     int first = land(late);
@@ -289,156 +297,227 @@ void ReachGraph::tryFlight(int from, Body late, float window, const Controls& co
     if (first != from) addEdge(from, first, Move{kind, late, window, controls});
 }
 
+void ReachGraph::noteRewards(int from, int landing) {
+    std::vector<RewardFlight>& found = rewardFlights_[from];
+    for (const Box& box : path_) {
+        for (int r = cellOf(box.y); r <= cellOf(box.y + box.h); ++r) {
+            for (int c = cellOf(box.x); c <= cellOf(box.x + box.w); ++c) {
+                const int reward = world_.inside(c, r) ? rewardCell_[world_.index(c, r)] : -1;
+                if (reward < 0 || !overlaps(box, world_.rewards[reward].box)) continue;
+                bool known = false;
+                for (const RewardFlight& f : found) known = known || (f.reward == reward && f.landing == landing);
+                if (!known) found.push_back(RewardFlight{reward, landing});
+            }
+        }
+    }
+}
+
+bool ReachGraph::holdsReward(int id, int reward) const {
+    const Node& n = nodes_[id];
+    const Box& item = world_.rewards[reward].box;
+    switch (n.kind) {
+    case NodeKind::Stand:
+    case NodeKind::Platform:
+        return overlaps(standBox(id), item);
+    case NodeKind::RopeV:
+        // Anywhere the rope holds the box: its bottom 5 to 48 px below the
+        // cell's top.
+        return overlaps(Box{48.0f * n.column + 7.0f, 48.0f * n.row + 5.0f - E::kBoxHeight, E::kBoxWidth,
+                            E::kBoxHeight + 43.0f},
+                        item);
+    case NodeKind::RopeH:
+        // Hanging with the box's centre anywhere over the cell.
+        return overlaps(Box{48.0f * n.column - E::kBoxWidth / 2.0f, 48.0f * n.row + 19.0f, 48.0f + E::kBoxWidth,
+                            E::kBoxHeight},
+                        item);
+    case NodeKind::Swim:
+        // A swimmer rises to the surface and reaches over it.
+        return overlaps(Box{48.0f * n.column + 7.0f, 48.0f * n.row - 30.0f, E::kBoxWidth, E::kBoxHeight + 30.0f}, item);
+    }
+    return false;
+}
+
 void ReachGraph::addFlights() {
     for (size_t i = 0; i < nodes_.size(); ++i) addFlightsFrom(static_cast<int>(i));
 }
 
 void ReachGraph::addFlightsFrom(int id) {
-    const Node n = nodes_[id];
-    const MapWorld& w = world_;
-    const float top = n.bottom - E::kBoxHeight;
-    auto free = [&](float x, float y) { return !boxBlocked(w, Box{x, y, E::kBoxWidth, E::kBoxHeight}); };
-
+    const Node& n = nodes_[id];
     if (n.kind == NodeKind::Stand && n.spring) {
-        Box box = standBox(id);
-        for (int jump : {-1, 0})
-            for (int d = -1; d <= 1; ++d)
-                for (const Steering& s : kHangSteering) {
-                    if (d == 0 && (s.frames != 0 || s.reverse)) continue;
-                    tryFlight(id, Body{box.x, box.y, 0.0f, E::kSpringImpulse}, 0.0f,
-                              Controls{d, s.frames, s.reverse, jump}, MoveKind::Spring);
-                }
-        return;
+        addSpringFlights(id);
+    } else if (n.kind == NodeKind::Stand || n.kind == NodeKind::Platform) {
+        for (int d = -1; d <= 1; d += 2) addFloorFlights(id, d);
+        addStandingJumps(id);
+    } else if (n.kind == NodeKind::RopeV) {
+        addRopeFlights(id);
+    } else if (n.kind == NodeKind::RopeH) {
+        addBarsFlights(id);
+    } else if (n.kind == NodeKind::Swim && world_.at(n.column, n.row - 1) != CellClass::Water) {
+        addWaterExits(id);
     }
+}
 
-    if (n.kind == NodeKind::Stand || n.kind == NodeKind::Platform) {
-        Box box = standBox(id);
-        bool onPlatform = n.kind == NodeKind::Platform;
-        // A jump off a moving platform: its first step keeps the platform's
-        // ground damping.
-        auto jumpControls = [&](int d, int frames, bool reverse, int jump) {
-            Controls controls{d, frames, reverse, jump};
-            controls.platformStep = onPlatform || n.track;
-            return controls;
-        };
-        for (int d = -1; d <= 1; d += 2) {
-            int c = n.column;
-            bool runUp = false, continues = false;
-            if (!onPlatform) {
-                int back1 = standAt(c - d, n.row), back2 = standAt(c - 2 * d, n.row);
-                runUp = back1 >= 0 && back2 >= 0 && sameBottom(nodes_[back1].bottom, n.bottom) &&
-                        sameBottom(nodes_[back2].bottom, n.bottom);
-                for (int next : edges_[id])
-                    if (nodes_[next].kind == NodeKind::Stand && nodes_[next].column == c + d) continues = true;
-            }
-            // The furthest take-off in this direction: over the edge by all
-            // but 2 px, at the cell's far side, or against a wall.
-            float base = 48.0f * c;
-            std::vector<float> candidates;
-            if (onPlatform) {
-                candidates = {box.x + d * 40.0f, box.x};
-            } else if (d > 0) {
-                if (!continues) candidates.push_back(base + 46.0f);
-                candidates.insert(candidates.end(), {base + 30.0f, base + 14.0f, base + 7.0f});
-            } else {
-                if (!continues) candidates.push_back(base - 32.0f);
-                candidates.insert(candidates.end(), {base - 17.0f, base, base + 7.0f});
-            }
-            float late = box.x;
-            for (float x : candidates)
-                if (free(x, top)) {
-                    late = x;
-                    break;
-                }
-            for (float speed : {0.0f, E::kRunSpeed}) {
-                if (speed > 0.0f && !runUp) continue;
-                float window = (speed > 0.0f ? E::kTakeoffWindow : E::kTakeoffWindow / 2.0f) * static_cast<float>(-d);
-                if (onPlatform) window = 0.0f;
-                for (const Steering& s : kJumpSteering)
-                    tryFlight(id, Body{late, top, speed * d, kJumpStart}, window, jumpControls(d, s.frames, s.reverse, -1),
-                              MoveKind::Jump);
-                // A short hop, for low ceilings and small steps.
-                for (const Steering& s : kHopSteering)
-                    tryFlight(id, Body{late, top, speed * d, kJumpStart}, window,
-                              jumpControls(d, s.frames, s.reverse, kHopFrames), MoveKind::Jump);
-            }
-            // Walking off the edge, slowly or at a run.
-            if (!continues) {
-                float off = onPlatform ? (d > 0 ? box.x + 67.0f : box.x - 67.0f) : (d > 0 ? base + 47.0f : base - 33.0f);
-                if (free(off, top))
-                    for (float speed : {0.05f, E::kRunSpeed}) {
-                        if (speed > 0.1f && !runUp) continue;
-                        for (const Steering& s : kFallSteering)
-                            tryFlight(id, Body{off, top, speed * d, 0.0f}, 0.0f, Controls{d, s.frames, s.reverse, 0},
-                                      MoveKind::WalkOff);
-                    }
-            }
-        }
-        for (int jump : {-1, kHopFrames})
-            tryFlight(id, Body{box.x, top, 0.0f, kJumpStart}, 0.0f, jumpControls(0, 0, false, jump), MoveKind::Jump);
-        return;
-    }
+bool ReachGraph::freeAt(float x, float y) const {
+    return !boxBlocked(world_, Box{x, y, E::kBoxWidth, E::kBoxHeight});
+}
 
-    float ropeX = 48.0f * n.column + 7.0f;
-    if (n.kind == NodeKind::RopeV) {
-        bool topCell = w.at(n.column, n.row - 1) != CellClass::RopeV;
-        bool bottomCell = w.at(n.column, n.row + 1) != CellClass::RopeV;
-        for (int d = -1; d <= 1; ++d) {
+void ReachGraph::addSpringFlights(int id) {
+    const Box box = standBox(id);
+    for (int jump : {-1, 0})
+        for (int d = -1; d <= 1; ++d)
             for (const Steering& s : kHangSteering) {
                 if (d == 0 && (s.frames != 0 || s.reverse)) continue;
-                Controls steer{d, s.frames, s.reverse, 0};
-                if (topCell) {
-                    // Climbing past the top: a kick from the box bottom at 48T + 5.
-                    tryFlight(id, Body{ropeX, 48.0f * n.row + 5.0f - E::kBoxHeight, 0.0f, E::kRopeTopKick}, 0.0f,
-                              steer, MoveKind::RopeTop);
-                }
-                if (bottomCell) {
-                    tryFlight(id, Body{ropeX, 48.0f * (n.row + 1) + 6.0f - E::kBoxHeight, 0.0f, 0.0f}, 0.0f, steer,
-                              MoveKind::RopeBottom);
-                }
-                Controls jump{d, s.frames, s.reverse, -1, true};
-                tryFlight(id, Body{ropeX, n.bottom - E::kBoxHeight, 0.0f, kRopeJumpStart}, 0.0f, jump,
-                          MoveKind::RopeJump);
+                tryFlight(id, Body{box.x, box.y, 0.0f, E::kSpringImpulse}, 0.0f, Controls{d, s.frames, s.reverse, jump},
+                          MoveKind::Spring);
             }
-        }
-        return;
-    }
+}
 
-    if (n.kind == NodeKind::RopeH) {
-        float hangY = 48.0f * n.row + 19.0f;
-        for (int d = -1; d <= 1; ++d) {
-            for (const Steering& s : kHangSteering) {
-                if (d == 0 && (s.frames != 0 || s.reverse)) continue;
-                Controls drop{d, s.frames, s.reverse, 0, false, n.row};
-                tryFlight(id, Body{ropeX, hangY, 0.0f, 0.0f}, 0.0f, drop, MoveKind::BarsDrop);
-                Controls jump{d, s.frames, s.reverse, -1, true};
-                tryFlight(id, Body{ropeX, hangY, 0.0f, kRopeJumpStart}, 0.0f, jump, MoveKind::RopeJump);
-            }
-            // Moving past an end of the rope.
-            if (d != 0 && w.at(n.column + d, n.row) != CellClass::RopeH) {
-                float x = d > 0 ? 48.0f * (n.column + 1) + 1.0f - E::kBoxWidth / 2.0f
-                                : 48.0f * n.column - 1.0f - E::kBoxWidth / 2.0f;
-                for (const Steering& s : kFallSteering)
-                    tryFlight(id, Body{x, hangY, E::kRopeHangSpeed * d, 0.0f}, 0.0f, Controls{d, s.frames, s.reverse, 0},
-                              MoveKind::BarsEnd);
-            }
-        }
-        return;
-    }
+// A jump off a moving platform: its first step keeps the platform's ground
+// damping.
+Controls ReachGraph::jumpControls(int id, int d, int frames, bool reverse, int jump) const {
+    Controls controls{d, frames, reverse, jump};
+    controls.platformStep = nodes_[id].kind == NodeKind::Platform || nodes_[id].track;
+    return controls;
+}
 
-    if (n.kind == NodeKind::Swim && w.at(n.column, n.row - 1) != CellClass::Water) {
-        // Rising out at the surface: the box bottom just above the line where
-        // the water lets go, with the exit kick.
-        float y = 48.0f * n.row + 17.0f - E::kBoxHeight;
-        for (int d = -1; d <= 1; ++d) {
-            float x = ropeX;
-            if (d > 0 && free(48.0f * n.column + 14.0f, y)) x = 48.0f * n.column + 14.0f;
-            if (d < 0 && free(48.0f * n.column, y)) x = 48.0f * n.column;
-            for (const Steering& s : kHangSteering) {
-                if (d == 0 && (s.frames != 0 || s.reverse)) continue;
-                tryFlight(id, Body{x, y, 0.0f, E::kWaterExitSpeed}, 0.0f,
-                          Controls{d, s.frames, s.reverse, -1}, MoveKind::SwimExit);
+bool ReachGraph::hasRunUp(int id, int d) const {
+    const Node& n = nodes_[id];
+    if (n.kind == NodeKind::Platform) return false;
+    const int back1 = standAt(n.column - d, n.row), back2 = standAt(n.column - 2 * d, n.row);
+    return back1 >= 0 && back2 >= 0 && sameBottom(nodes_[back1].bottom, n.bottom) &&
+           sameBottom(nodes_[back2].bottom, n.bottom);
+}
+
+bool ReachGraph::floorContinues(int id, int d) const {
+    const Node& n = nodes_[id];
+    if (n.kind == NodeKind::Platform) return false;
+    for (int next : edges_[id])
+        if (nodes_[next].kind == NodeKind::Stand && nodes_[next].column == n.column + d) return true;
+    return false;
+}
+
+// The furthest take-off in this direction: over the edge by all but 2 px,
+// at the cell's far side, or against a wall.
+float ReachGraph::furthestTakeoff(int id, int d, bool continues) const {
+    const Node& n = nodes_[id];
+    const Box box = standBox(id);
+    const float top = n.bottom - E::kBoxHeight, base = 48.0f * n.column;
+    std::vector<float> candidates;
+    if (n.kind == NodeKind::Platform) {
+        candidates = {box.x + d * 40.0f, box.x};
+    } else if (d > 0) {
+        if (!continues) candidates.push_back(base + 46.0f);
+        candidates.insert(candidates.end(), {base + 30.0f, base + 14.0f, base + 7.0f});
+    } else {
+        if (!continues) candidates.push_back(base - 32.0f);
+        candidates.insert(candidates.end(), {base - 17.0f, base, base + 7.0f});
+    }
+    for (float x : candidates)
+        if (freeAt(x, top)) return x;
+    return box.x;
+}
+
+// The jumps and hops in one direction from the furthest take-off, from a
+// standing start and at a run, and the walks off the edge.
+void ReachGraph::addFloorFlights(int id, int d) {
+    const Node& n = nodes_[id];
+    const bool onPlatform = n.kind == NodeKind::Platform;
+    const bool runUp = hasRunUp(id, d), continues = floorContinues(id, d);
+    const float top = n.bottom - E::kBoxHeight;
+    const float late = furthestTakeoff(id, d, continues);
+    for (float speed : {0.0f, E::kRunSpeed}) {
+        if (speed > 0.0f && !runUp) continue;
+        float window = (speed > 0.0f ? E::kTakeoffWindow : E::kTakeoffWindow / 2.0f) * static_cast<float>(-d);
+        if (onPlatform) window = 0.0f;
+        const Body start{late, top, speed * d, kJumpStart};
+        for (const Steering& s : kJumpSteering)
+            tryFlight(id, start, window, jumpControls(id, d, s.frames, s.reverse, -1), MoveKind::Jump);
+        // A short hop, for low ceilings and small steps.
+        for (const Steering& s : kHopSteering)
+            tryFlight(id, start, window, jumpControls(id, d, s.frames, s.reverse, kHopFrames), MoveKind::Jump);
+    }
+    if (continues) return;
+    // Walking off the edge, slowly or at a run.
+    const Box box = standBox(id);
+    const float base = 48.0f * n.column;
+    const float off = onPlatform ? (d > 0 ? box.x + 67.0f : box.x - 67.0f) : (d > 0 ? base + 47.0f : base - 33.0f);
+    if (!freeAt(off, top)) return;
+    for (float speed : {0.05f, E::kRunSpeed}) {
+        if (speed > 0.1f && !runUp) continue;
+        for (const Steering& s : kFallSteering)
+            tryFlight(id, Body{off, top, speed * d, 0.0f}, 0.0f, Controls{d, s.frames, s.reverse, 0}, MoveKind::WalkOff);
+    }
+}
+
+// Straight up, a full jump and a hop.
+void ReachGraph::addStandingJumps(int id) {
+    const Box box = standBox(id);
+    const float top = nodes_[id].bottom - E::kBoxHeight;
+    for (int jump : {-1, kHopFrames})
+        tryFlight(id, Body{box.x, top, 0.0f, kJumpStart}, 0.0f, jumpControls(id, 0, 0, false, jump), MoveKind::Jump);
+}
+
+void ReachGraph::addRopeFlights(int id) {
+    const Node& n = nodes_[id];
+    const float ropeX = 48.0f * n.column + 7.0f;
+    const bool topCell = world_.at(n.column, n.row - 1) != CellClass::RopeV;
+    const bool bottomCell = world_.at(n.column, n.row + 1) != CellClass::RopeV;
+    for (int d = -1; d <= 1; ++d) {
+        for (const Steering& s : kHangSteering) {
+            if (d == 0 && (s.frames != 0 || s.reverse)) continue;
+            const Controls steer{d, s.frames, s.reverse, 0};
+            if (topCell) {
+                // Climbing past the top: a kick from the box bottom at 48T + 5.
+                tryFlight(id, Body{ropeX, 48.0f * n.row + 5.0f - E::kBoxHeight, 0.0f, E::kRopeTopKick}, 0.0f, steer,
+                          MoveKind::RopeTop);
             }
+            if (bottomCell) {
+                tryFlight(id, Body{ropeX, 48.0f * (n.row + 1) + 6.0f - E::kBoxHeight, 0.0f, 0.0f}, 0.0f, steer,
+                          MoveKind::RopeBottom);
+            }
+            const Controls jump{d, s.frames, s.reverse, -1, true};
+            tryFlight(id, Body{ropeX, n.bottom - E::kBoxHeight, 0.0f, kRopeJumpStart}, 0.0f, jump, MoveKind::RopeJump);
+        }
+    }
+}
+
+void ReachGraph::addBarsFlights(int id) {
+    const Node& n = nodes_[id];
+    const float ropeX = 48.0f * n.column + 7.0f;
+    const float hangY = 48.0f * n.row + 19.0f;
+    for (int d = -1; d <= 1; ++d) {
+        for (const Steering& s : kHangSteering) {
+            if (d == 0 && (s.frames != 0 || s.reverse)) continue;
+            const Controls drop{d, s.frames, s.reverse, 0, false, n.row};
+            tryFlight(id, Body{ropeX, hangY, 0.0f, 0.0f}, 0.0f, drop, MoveKind::BarsDrop);
+            const Controls jump{d, s.frames, s.reverse, -1, true};
+            tryFlight(id, Body{ropeX, hangY, 0.0f, kRopeJumpStart}, 0.0f, jump, MoveKind::RopeJump);
+        }
+        // Moving past an end of the rope.
+        if (d != 0 && world_.at(n.column + d, n.row) != CellClass::RopeH) {
+            const float x = d > 0 ? 48.0f * (n.column + 1) + 1.0f - E::kBoxWidth / 2.0f
+                                  : 48.0f * n.column - 1.0f - E::kBoxWidth / 2.0f;
+            for (const Steering& s : kFallSteering)
+                tryFlight(id, Body{x, hangY, E::kRopeHangSpeed * d, 0.0f}, 0.0f, Controls{d, s.frames, s.reverse, 0},
+                          MoveKind::BarsEnd);
+        }
+    }
+}
+
+// Rising out at the surface: the box bottom just above the line where the
+// water lets go, with the exit kick.
+void ReachGraph::addWaterExits(int id) {
+    const Node& n = nodes_[id];
+    const float ropeX = 48.0f * n.column + 7.0f;
+    const float y = 48.0f * n.row + 17.0f - E::kBoxHeight;
+    for (int d = -1; d <= 1; ++d) {
+        float x = ropeX;
+        if (d > 0 && freeAt(48.0f * n.column + 14.0f, y)) x = 48.0f * n.column + 14.0f;
+        if (d < 0 && freeAt(48.0f * n.column, y)) x = 48.0f * n.column;
+        for (const Steering& s : kHangSteering) {
+            if (d == 0 && (s.frames != 0 || s.reverse)) continue;
+            tryFlight(id, Body{x, y, 0.0f, E::kWaterExitSpeed}, 0.0f, Controls{d, s.frames, s.reverse, -1},
+                      MoveKind::SwimExit);
         }
     }
 }

@@ -89,6 +89,17 @@ public:
     // in it or jumping straight up into it.
     bool touches(int node, const Box& box) const;
 
+    // A flight from a node that passes through a reward on its way to a
+    // landing the envelope allows.
+    struct RewardFlight {
+        int reward;   // index into world().rewards
+        int landing;  // the node where the flight comes to rest
+    };
+    const std::vector<std::vector<RewardFlight>>& rewardFlights() const { return rewardFlights_; }
+    // The rewards that the player's box meets at a node itself: standing
+    // there, hanging there or swimming there.
+    bool holdsReward(int node, int reward) const;
+
     // The node where a flight comes to rest, -1 for none.
     int landingNode(const Flight& flight) const;
 
@@ -100,11 +111,27 @@ private:
     void findNodes();
     void addLocalMoves();
     void addFlights();
+    // The flights from one node, by what holds the player there.
     void addFlightsFrom(int node);
+    void addSpringFlights(int node);
+    void addFloorFlights(int node, int direction);
+    void addStandingJumps(int node);
+    void addRopeFlights(int node);
+    void addBarsFlights(int node);
+    void addWaterExits(int node);
+    Controls jumpControls(int node, int direction, int frames, bool reverse, int jump) const;
+    // Two cells of the same floor behind the node for a run-up.
+    bool hasRunUp(int node, int direction) const;
+    // The floor goes on beside the node: no edge to walk off.
+    bool floorContinues(int node, int direction) const;
+    float furthestTakeoff(int node, int direction, bool continues) const;
+    // The player's box fits there.
+    bool freeAt(float x, float y) const;
     // Runs the flight from both ends of a take-off window and links the node
     // to where both land, when that is one place.
     void tryFlight(int from, Body late, float window, const Controls& controls, MoveKind kind);
     void addEdge(int from, int to, const Move& move);
+    void noteRewards(int from, int landing);
     int region(int node) const;
     Box standBox(int node) const;
 
@@ -114,6 +141,9 @@ private:
     std::vector<std::vector<Move>> moves_;
     std::vector<char> escapes_;
     std::vector<std::vector<int>> struck_;
+    std::vector<std::vector<RewardFlight>> rewardFlights_;
+    std::vector<int> rewardCell_;  // by cell: the reward there, -1 for none
+    std::vector<Box> path_;        // the boxes of the flight being tried
     std::vector<int> standIndex_, ropeVIndex_, ropeHIndex_, swimIndex_;
     std::vector<std::vector<int>> platformNodes_;
     mutable std::vector<int> regionParent_;

@@ -5,10 +5,11 @@
 // pocket or over a pool can be swum to, no place traps the player, and every
 // warp room's switch can be reached from the room's start. Each check runs
 // with every jar solid and with every jar broken, since no jar may be a
-// needed foothold.
+// needed foothold. And every coin, big coin, key and life can be taken.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,23 @@ Places findPlaces(const ReachGraph& graph) {
     return places;
 }
 
+// Leaving a room rebuilds the level and puts the player's frame at the
+// exit cell's top-left.
+int warpReturn(const ReachGraph& graph, const std::pair<int, int>& cell) {
+    return graph.restNode(48.0f * cell.first, 48.0f * cell.second);
+}
+
+// The warp doors of the level as links to their exits (a room's switch
+// always leads back).
+std::vector<std::pair<int, int>> warpLinks(const ReachGraph& graph, const Places& places) {
+    std::vector<std::pair<int, int>> links;
+    for (int room = 1; room <= 3; ++room)
+        for (const auto& door : places.warpDoors[room])
+            for (const auto& exit : places.warpExits[room])
+                links.push_back({graph.standAt(door.first, door.second), warpReturn(graph, exit)});
+    return links;
+}
+
 MapModel::Box keyBox(int c, int r) { return MapModel::Box{48.0f * c + 8.0f, 48.0f * r + 8.0f, 32.0f, 32.0f}; }
 
 std::string cellName(int c, int r) { return "(" + std::to_string(c) + ", " + std::to_string(r) + ")"; }
@@ -90,21 +108,8 @@ protected:
 
     int nodeAt(const std::pair<int, int>& cell) const { return graph->standAt(cell.first, cell.second); }
 
-    // Leaving a room rebuilds the level and puts the player's frame at the
-    // exit cell's top-left.
-    int warpReturn(const std::pair<int, int>& cell) const {
-        return graph->restNode(48.0f * cell.first, 48.0f * cell.second);
-    }
-
-    // The warp doors of the level as links to their exits (a room's switch
-    // always leads back).
-    std::vector<std::pair<int, int>> warpLinks() const {
-        std::vector<std::pair<int, int>> links;
-        for (int room = 1; room <= 3; ++room)
-            for (const auto& door : places.warpDoors[room])
-                for (const auto& exit : places.warpExits[room]) links.push_back({nodeAt(door), warpReturn(exit)});
-        return links;
-    }
+    int warpReturn(const std::pair<int, int>& cell) const { return ::warpReturn(*graph, cell); }
+    std::vector<std::pair<int, int>> warpLinks() const { return ::warpLinks(*graph, places); }
 
     void checkExitFromTheStart() {
         ASSERT_GE(places.start, 0) << map.name << variant << ": the start does not come to rest on a floor";
@@ -291,5 +296,90 @@ INSTANTIATE_TEST_SUITE_P(AllMaps, MapReach,
                          [](const ::testing::TestParamInfo<std::tuple<BuiltMap, bool>>& info) {
                              return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_jars" : "_nojars");
                          });
+
+// Every coin, big coin, key and extra life that a map places can be taken
+// on the ways the envelope allows from the start (and back from the warp
+// rooms): standing, hanging or swimming where it is, or on a flight
+// through it (a jump, a fall, a drop from a rope) that comes to rest where
+// the player can go on from. The test names every other one, and every
+// listed one that can now be taken.
+// Today's maps place these out of the envelope's reach (most of them a
+// row too high over the floor under them, some over spikes or in a closed
+// pocket): listed by map and cell until they are moved.
+struct RewardException {
+    const char* map;
+    std::vector<std::pair<int, int>> cells;
+};
+const RewardException kRewardsNotShown[] = {
+    {"level0", {{87, 4}, {90, 4}, {91, 4}, {128, 4}, {129, 4}}},
+    {"level1", {{7, 17}, {6, 18}, {8, 18}}},
+    {"level2", {{10, 42}, {11, 57}}},
+    {"level3", {{78, 6}, {79, 6}, {80, 6}, {81, 6}, {82, 6}, {83, 29}, {84, 29}, {29, 52}, {31, 52}}},
+    {"level4", {{5, 22}}},
+    {"level5", {{12, 11}, {10, 23}, {8, 54}, {10, 54}, {12, 54}, {14, 54}, {16, 54}, {13, 84}, {8, 177}, {8, 179}}},
+    {"level7", {{68, 68}, {69, 68}, {70, 68}}},
+    {"level8", {{60, 17}, {62, 17}, {64, 17}, {72, 41}, {74, 41}, {76, 41}, {12, 54}, {13, 54}, {14, 54}}},
+    {"level9",
+     {{30, 19}, {32, 19}, {34, 19}, {50, 28}, {51, 28}, {52, 28}, {53, 28}, {54, 28}, {44, 53}, {46, 53}, {48, 53},
+      {50, 53}, {44, 90}, {46, 90}, {48, 90}}},
+    {"warp6", {{11, 4}, {22, 4}}},
+};
+
+bool rewardExcepted(const std::string& map, int column, int row) {
+    for (const RewardException& e : kRewardsNotShown)
+        for (const auto& cell : e.cells)
+            if (map == e.map && cell.first == column && cell.second == row) return true;
+    return false;
+}
+
+class MapRewards : public ::testing::TestWithParam<BuiltMap> {};
+
+TEST_P(MapRewards, EveryCoinKeyAndLifeCanBeTaken) {
+    const BuiltMap& map = GetParam();
+    const ReachGraph& graph = MapModel::graphOf(map, true);
+    const MapModel::MapWorld& w = graph.world();
+    const Places places = findPlaces(graph);
+    ASSERT_GE(places.start, 0) << map.name << ": the start does not come to rest on a floor";
+    const std::vector<char> seen = graph.reach({places.start}, warpLinks(graph, places));
+    std::vector<char> taken(w.rewards.size(), 0);
+    for (size_t n = 0; n < seen.size(); ++n) {
+        if (!seen[n]) continue;
+        for (size_t i = 0; i < w.rewards.size(); ++i)
+            if (!taken[i] && graph.holdsReward(static_cast<int>(n), static_cast<int>(i))) taken[i] = 1;
+        for (const ReachGraph::RewardFlight& f : graph.rewardFlights()[n])
+            if (seen[f.landing]) taken[f.reward] = 1;
+    }
+    int shown = 0, known = 0;
+    for (size_t i = 0; i < w.rewards.size(); ++i) {
+        const MapModel::Reward& r = w.rewards[i];
+        const bool excepted = rewardExcepted(map.name, r.column, r.row);
+        if (taken[i]) {
+            ++shown;
+            EXPECT_FALSE(excepted) << map.name << " cell " << cellName(r.column, r.row) << ": the "
+                                   << MapModel::rewardName(r.tile)
+                                   << " can now be taken: strike it from the list of rewards not shown";
+        } else if (excepted) {
+            ++known;
+            std::printf("%s cell %s: the %s cannot be shown to be taken (known, to be moved)\n", map.name.c_str(),
+                        cellName(r.column, r.row).c_str(), MapModel::rewardName(r.tile));
+        } else {
+            ADD_FAILURE() << map.name << " cell " << cellName(r.column, r.row) << ": the "
+                          << MapModel::rewardName(r.tile)
+                          << " cannot be taken on any way the envelope allows from the start";
+        }
+    }
+    // A listed cell that holds no reward any more is struck from the list.
+    for (const RewardException& e : kRewardsNotShown) {
+        if (map.name != e.map) continue;
+        for (const auto& cell : e.cells)
+            EXPECT_NE(MapModel::rewardName(w.tileAt(cell.first, cell.second)), nullptr)
+                << map.name << " cell " << cellName(cell.first, cell.second)
+                << ": no coin, big coin, key or life there now: strike it from the list of rewards not shown";
+    }
+    std::printf("%s: %d of %zu rewards shown to be taken, %d known not shown\n", map.name.c_str(), shown,
+                w.rewards.size(), known);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMaps, MapRewards, ::testing::ValuesIn(MapModel::builtInMaps()), MapModel::mapName);
 
 }  // namespace

@@ -33,9 +33,24 @@ CellClass classOf(int tile, int property, bool jarsSolid) {
     }
 }
 
+// The rewards' frames (which are their boxes), centred on their cells.
+struct RewardFrame {
+    int tile;
+    const char* name;
+    int width, height;
+};
+constexpr RewardFrame kRewardFrames[] = {
+    {10, "coin", 24, 24}, {20, "big coin", 29, 27}, {60, "key", 32, 32}, {70, "extra life", 23, 20}};
+
 bool stopsPlatform(CellClass c) { return c == CellClass::Block || c == CellClass::Sunken; }
 
 }  // namespace
+
+const char* rewardName(int tile) {
+    for (const RewardFrame& f : kRewardFrames)
+        if (f.tile == tile) return f.name;
+    return nullptr;
+}
 
 bool isJarTile(int tile) {
     switch (tile) {
@@ -108,6 +123,11 @@ MapWorld makeWorld(const Level& level, const std::string& name, bool jarsSolid) 
         for (int column = 0; column < world.width; ++column) {
             int tile = world.tileAt(column, row);
             float x = 48.0f * column, y = 48.0f * row;
+            for (const RewardFrame& f : kRewardFrames)
+                if (tile == f.tile)
+                    world.rewards.push_back(Reward{column, row, tile,
+                                                   Box{x + (48 - f.width) / 2, y + (48 - f.height) / 2,
+                                                       static_cast<float>(f.width), static_cast<float>(f.height)}});
             if (tile == kSpringTile) {
                 // Frame 48 x 72 at (48c, 48r - 12), box 40 x 30 at (4, 41).
                 world.springs.push_back(Box{x + 4.0f, y + 29.0f, 40.0f, 30.0f});

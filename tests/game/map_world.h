@@ -34,6 +34,15 @@ struct SlidingTrack {
     int first, last;  // the columns the platform can carry the player over
 };
 
+// A coin, big coin, key or extra life that the map places: taken when the
+// player's box meets its box (the frame centred on its cell).
+struct Reward {
+    int column, row;
+    int tile;
+    Box box;
+};
+const char* rewardName(int tile);
+
 // The 12 points of a rotating platform's circle, each the platform's box.
 struct RotatingPlatform {
     int column, row;  // spawn cell
@@ -58,6 +67,7 @@ struct MapWorld {
     std::vector<Box> springs;
     std::vector<SlidingTrack> tracks;
     std::vector<RotatingPlatform> rotating;
+    std::vector<Reward> rewards;
 
     bool inside(int column, int row) const { return column >= 0 && row >= 0 && column < width && row < height; }
     int index(int column, int row) const { return row * width + column; }
