@@ -57,9 +57,9 @@ constexpr Allowance kAllowed[10] = {
     {0, 1.5f, 3100},   // level 1: 2550 frames, 0.5 lost
     {0, 1.0f, 8900},   // level 2: 7401 frames, no health lost
     {0, 1.0f, 7100},   // level 3: 5916 frames, no health lost
-    {0, 1.0f, 5600},   // level 4: 4590 frames, no health lost
-    {0, 1.0f, 5400},   // level 5: 4494 frames, no health lost
-    {0, 1.0f, 15700},  // level 6: 13053 frames, no health lost
+    {0, 2.9f, 9700},   // level 4: 8078 frames, 1.9 lost
+    {0, 1.0f, 11100},  // level 5: 9205 frames, no health lost
+    {0, 1.3f, 19500},  // level 6: 16216 frames, 0.3 lost
     {0, 2.2f, 15800},  // level 7: 13124 frames, 1.2 lost
     {0, 1.9f, 12700},  // level 8: 10567 frames, 0.9 lost
     {0, 2.3f, 25400},  // level 9: 21104 frames, 1.3 lost

@@ -148,7 +148,7 @@ bool Driver::wayClear(int from, int edge) const {
 }
 
 bool Driver::lookBeforeLeaping(const MapModel::Move& move, int to) {
-    if (!armed_ || wayClear(move, to)) return true;
+    if (!armed_ || pressOn_ || wayClear(move, to)) return true;
     threatened_ = true;
     return false;
 }
@@ -365,6 +365,7 @@ bool Driver::holdGround(int from, int edge) {
     }
     if (heldFrames_ >= kMostHold) {
         note("  going on with monsters in the way");
+        pressOn_ = true;
         return true;
     }
     note("  waiting for the way to clear " + where());

@@ -270,7 +270,19 @@ void Driver::reachedGoal(int node) {
 Outcome Driver::run(int frameBudget) {
     budget_ = frameBudget;
     int lost = 0;  // frames without a place in the graph
+    // Rounds of the loop that played no frame: a move may give up before
+    // its first frame (a monster comes), and the next round must not give
+    // up the same way for ever. After a few such rounds one frame passes.
+    int seenFrame = -1, roundsWithoutAFrame = 0;
     while (frames_ < budget_) {
+        if (frames_ != seenFrame) {
+            seenFrame = frames_;
+            roundsWithoutAFrame = 0;
+        } else if (++roundsWithoutAFrame > 8) {
+            note("  no frame played in a while: one passes");
+            frame(0);
+            continue;
+        }
         if (levelDone()) {
             outcome_.finished = true;
             break;
@@ -341,6 +353,7 @@ Outcome Driver::run(int frameBudget) {
         threatened_ = false;
         const int deathsBefore = deaths_;
         const bool ok = execute(node, edge);
+        pressOn_ = false;
         ++outcome_.moves;
         if (deaths_ != deathsBefore) {
             // The move cost a life: try another way after the second time.

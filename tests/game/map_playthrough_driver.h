@@ -227,6 +227,7 @@ private:
     bool armed_ = false;
     std::string lastHurt_;     // what hurt the player last
     bool threatened_ = false;  // a move stopped for a monster coming at the player
+    bool pressOn_ = false;     // the player waited long enough: this move goes whatever comes
     int engageAfter_ = 0;      // no fight with a chasing bee before this frame
     int holdNode_ = -1;        // where the player waits for the way to clear
     int heldFrames_ = 0;       // and how long it has waited there

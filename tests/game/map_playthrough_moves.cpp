@@ -137,7 +137,7 @@ bool Driver::positionAt(float boxX, float tolerance, int maxFrames) {
     for (int i = 0; i < maxFrames && playing(); ++i) {
         const Pose p = pose();
         if (p.hold != Hold::Stand && p.hold != Hold::Platform) return false;
-        if (armed_ && i % 3 == 0 && threatNear(Forecast(game_, frames_, 20)).found()) {
+        if (armed_ && !pressOn_ && i % 3 == 0 && threatNear(Forecast(game_, frames_, 20)).found()) {
             threatened_ = true;
             return false;
         }
