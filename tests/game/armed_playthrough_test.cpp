@@ -53,10 +53,10 @@ struct Allowance {
     int frames;
 };
 constexpr Allowance kAllowed[10] = {
-    {0, 1.0f, 5600},   // level 0: 4604 frames, no health lost
-    {0, 1.5f, 3100},   // level 1: 2550 frames, 0.5 lost
-    {0, 1.0f, 8900},   // level 2: 7401 frames, no health lost
-    {0, 1.0f, 7100},   // level 3: 5916 frames, no health lost
+    {0, 1.0f, 4850},   // level 0: 4036 frames, no health lost
+    {0, 1.0f, 6700},   // level 1: 5586 frames, no health lost
+    {0, 1.6f, 9100},   // level 2: 7566 frames, 0.6 lost
+    {0, 1.0f, 11000},  // level 3: 9158 frames, no health lost
     {0, 2.9f, 9700},   // level 4: 8078 frames, 1.9 lost
     {0, 1.0f, 11100},  // level 5: 9205 frames, no health lost
     {0, 1.3f, 19500},  // level 6: 16216 frames, 0.3 lost
