@@ -1,6 +1,7 @@
 // Headless mode: the whole kit without a display or an audio device, for
 // tests. A test turns it on in-process before it makes the window; the game
-// itself never does (it reads no environment variable or argument).
+// itself never does (it reads no argument, and of the environment only the
+// kit's two variables for developers, PELMOX_RENDERER and PELMOX_FRAME_LOG).
 //
 // In headless mode OpenWindow makes a 1024 x 768 software canvas with SDL's
 // software renderer (the same drawing code as on screen), the clock is driven
