@@ -99,6 +99,11 @@ bool saveLastFrame(const std::string& path);
 // Saves any RGBA buffer as a PNG (tests and tools use it).
 bool savePng(const std::string& path, const uint32_t* rgba, int width, int height);
 
+// Pictures decoded from their files since the process started (loads, and
+// files read again for a new renderer); a load that reuses the pixels of a
+// picture released in the same frame does not count.
+uint64_t pictureDecodes();
+
 // --- Kit-call log ------------------------------------------------------------
 struct KitCall {
     std::string op;        // "DrawRegion", "DrawRegionTransformed", "FillBox",

@@ -90,6 +90,8 @@ struct KitState {
     std::string executableFolder;
     bool executableFolderKnown = false;
 
+    uint64_t pictureDecodes = 0;  // PNG files decoded, for the tests
+
     HeadlessState h;
 };
 

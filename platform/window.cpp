@@ -10,6 +10,7 @@
 #include "platform/audio_mixer.h"
 #include "platform/kit_log.h"
 #include "platform/kit_state.h"
+#include "platform/picture_reuse.h"
 #include "platform/present_log.h"
 #include "platform/screen.h"
 #include "platform/unit_range.h"
@@ -111,6 +112,7 @@ void KWindow::SetViewTransform(float x, float y, float angle, float zoom, bool c
 void KWindow::PresentFrame(bool waitForCap, bool handleMessages) {
     logKitCall("PresentFrame", nullptr, {double(waitForCap), double(handleMessages)});
     KitState& k = kit();
+    forgetReleasedPicture();
     if (k.headless) {
         presentHeadlessFrame();
         return;
