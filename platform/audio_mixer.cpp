@@ -121,7 +121,9 @@ void ensureAudioDevice() {
     m.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m.device == 0) {
         std::fprintf(stderr, "PELMOX: no sound: %s\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up until the kit shuts down: closing it
+        // here would wait for SDL's device watcher, up to a tenth of a
+        // second of the start-up.
         return;
     }
     registerShutdown();

@@ -1,6 +1,7 @@
 #include "platform/frame_pacer.h"
 
-#include <SDL.h>
+#include <cerrno>
+#include <ctime>
 
 #include "platform/active_clock.h"
 
@@ -30,11 +31,19 @@ int64_t FramePacer::frameEnd(int64_t nowUs) {
 }
 
 void waitUntilMicroseconds(int64_t untilUs) {
-    int64_t left = untilUs - steadyMicroseconds();
-    if (left > 2000) {
-        SDL_Delay(static_cast<Uint32>((left - 1000) / 1000));
+    const int64_t sleepFor = untilUs - steadyMicroseconds() - kLongestSpinMicroseconds;
+    if (sleepFor > 0) {
+        // An absolute deadline on the monotonic clock: a sleep cut short by
+        // a signal goes on to the same moment.
+        timespec deadline{};
+        clock_gettime(CLOCK_MONOTONIC, &deadline);
+        const int64_t ns = deadline.tv_nsec + sleepFor * 1000;
+        deadline.tv_sec += static_cast<time_t>(ns / 1000000000);
+        deadline.tv_nsec = static_cast<long>(ns % 1000000000);
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+        }
     }
     while (steadyMicroseconds() < untilUs) {
-        // a short spin over the last millisecond
+        // the last moments, spun
     }
 }

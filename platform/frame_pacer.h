@@ -26,6 +26,11 @@ private:
     bool running_ = false;
 };
 
-// Sleeps until about a millisecond before `untilUs` of steadyMicroseconds(),
-// then spins the rest of the way.
+// How much of a wait is spun on the clock at most: the sleep before it ends
+// this long before the deadline, which covers the usual wake-up lateness.
+constexpr int64_t kLongestSpinMicroseconds = 200;
+
+// Waits until `untilUs` of steadyMicroseconds(): sleeps to an absolute
+// deadline kLongestSpinMicroseconds early (so a late wake-up does not add
+// up), then spins the rest. Returns at once when `untilUs` has passed.
 void waitUntilMicroseconds(int64_t untilUs);

@@ -55,13 +55,72 @@ bool clipSegment(float& ax, float& ay, float& bx, float& by, float loX, float lo
     return true;
 }
 
+// A texture of the picture in the canvas's channel order, so that drawing
+// copies without converting: filled straight from the RGBA pixels (with the
+// red and blue bytes swapped for the usual order of a screen).
+SDL_Texture* makeTexture(SDL_Renderer* renderer, Uint32 format,
+                         const std::vector<uint32_t>& rgba, int width, int height) {
+    if (format == 0 || format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
+        if (t && SDL_UpdateTexture(t, nullptr, rgba.data(), width * 4) != 0) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+        return t;
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    bool ok = true;
+    if (format == SDL_PIXELFORMAT_ARGB8888) {
+        for (int y = 0; y < height; ++y) {
+            const uint32_t* from = &rgba[static_cast<size_t>(y) * width];
+            uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+            for (int x = 0; x < width; ++x) {
+                const uint32_t p = from[x];
+                to[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+            }
+        }
+    } else {
+        ok = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4, format,
+                               pixels, pitch) == 0;
+    }
+    SDL_UnlockTexture(t);
+    if (!ok) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return t;
+}
+
 }  // namespace
 
 KGraphic* MakePicture() {
     return new KGraphic();
 }
 
+void KeptTextureRelease::operator()(void* texture) const {
+    KitState& k = kit();
+    if (texture && k.renderer && generation == k.rendererGeneration) {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
+    }
+}
+
 KGraphic::~KGraphic() {
+    // Kept for a load of the same file in this frame, texture and all.
+    KitState& k = kit();
+    DecodedPicture kept{std::move(pixels_), width_, height_, std::move(coverage_), coverageKnown_,
+                        KeptTexture(nullptr, {0})};
+    if (texture_ && k.renderer && textureGeneration_ == k.rendererGeneration) {
+        kept.texture = KeptTexture(texture_, {textureGeneration_});
+        texture_ = nullptr;
+    }
+    keepReleasedPicture(source_, std::move(kept));
     releaseTexture();
 }
 
@@ -73,14 +132,63 @@ void KGraphic::releaseTexture() {
     }
     texture_ = nullptr;
     failedGeneration_ = 0;
+    coverageKnown_ = false;
+    pixelsInTexture_ = false;
+}
+
+bool KGraphic::rereadPixels() {
+    if (source_.path.empty()) {
+        return false;  // made from pixels, never let go of them
+    }
+    std::string error;
+    int w = 0, h = 0;
+    ++kit().pictureDecodes;
+    if (!readPng(source_.path.c_str(), pixels_, w, h, error) || w != width_ || h != height_) {
+        std::fprintf(stderr, "PELMOX: cannot read picture %s again: %s\n", source_.path.c_str(),
+                     error.empty() ? "its size has changed" : error.c_str());
+        pixels_.clear();
+        return false;
+    }
+    if (!source_.withAlpha) {
+        for (uint32_t& p : pixels_) {
+            reinterpret_cast<uint8_t*>(&p)[3] = 0xff;
+        }
+    }
+    return true;
+}
+
+const PictureCoverage& KGraphic::coverage() {
+    if (!coverageKnown_) {
+        coverageKnown_ = true;
+        coverage_.build(pixels_, width_, height_);
+    }
+    return coverage_;
 }
 
 bool KGraphic::LoadImageFile(const char* path, bool highQuality, bool withAlpha) {
     logKitCall("LoadImageFile", fileNamePart(path), {double(highQuality), double(withAlpha)});
     releaseTexture();
     std::snprintf(name_, sizeof name_, "%s", fileNamePart(path));
+    DecodedPicture again;
+    if (identifyPictureFile(path, withAlpha, source_) && takeReleasedPicture(source_, again)) {
+        pixels_ = std::move(again.pixels);
+        width_ = again.width;
+        height_ = again.height;
+        coverage_ = std::move(again.coverage);
+        coverageKnown_ = again.coverageKnown;
+        if (again.texture && again.texture.get_deleter().generation == kit().rendererGeneration) {
+            textureGeneration_ = again.texture.get_deleter().generation;
+            texture_ = again.texture.release();
+            pixelsInTexture_ = pixels_.empty();
+        }
+        if (Loaded()) {
+            return true;
+        }
+    }
     std::string error;
+    ++kit().pictureDecodes;
     if (!readPng(path, pixels_, width_, height_, error)) {
+        source_ = PictureSource{};
         std::fprintf(stderr, "PELMOX: cannot load picture %s: %s\n", path ? path : "(none)",
                      error.c_str());
         return false;
@@ -101,46 +209,100 @@ void* KGraphic::currentTexture() {
     if (texture_ || failedGeneration_ == k.rendererGeneration) {
         return texture_;
     }
-    SDL_Texture* t = SDL_CreateTexture(k.renderer, SDL_PIXELFORMAT_RGBA32,
-                                       SDL_TEXTUREACCESS_STATIC, width_, height_);
-    if (!t || SDL_UpdateTexture(t, nullptr, pixels_.data(), width_ * 4) != 0) {
+    if (pixels_.empty() && !rereadPixels()) {
+        failedGeneration_ = k.rendererGeneration;
+        return nullptr;
+    }
+    SDL_Texture* t = makeTexture(k.renderer, k.textureFormat, pixels_, width_, height_);
+    if (!t) {
         std::fprintf(stderr, "PELMOX: cannot make a texture of picture %s: %s\n", name_,
                      SDL_GetError());
-        if (t) SDL_DestroyTexture(t);
         failedGeneration_ = k.rendererGeneration;
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    if (!source_.path.empty()) {
+        // Read from a file: the texture holds the pixels from now on.
+        coverage();
+        std::vector<uint32_t>().swap(pixels_);
+        pixelsInTexture_ = true;
+    }
     texture_ = t;
     textureGeneration_ = k.rendererGeneration;
     return texture_;
 }
 
 void KGraphic::drawPiece(const PieceRequest& request, float alpha) {
-    if (pixels_.empty() || !canvasOpen() || !(alpha > 0.0f)) {
+    if (!Loaded() || !canvasOpen() || !(alpha > 0.0f)) {
         return;
     }
     PiecePlacement p = placePiece(request, width_, height_);
     if (!p.visible) {
         return;
     }
+    const float zoom = kit().viewZoom;
+    const PixelBox piece{p.srcX, p.srcY, p.srcX + p.srcW, p.srcY + p.srcH};
+    const PixelBox seen = coverage().visiblePart(piece);
+    if (seen.empty()) {
+        return;  // every pixel of it is fully transparent
+    }
     auto* texture = static_cast<SDL_Texture*>(currentTexture());
     if (!texture) {
         return;
     }
-    const float zoom = kit().viewZoom;
+    SDL_SetTextureAlphaMod(texture, unitByte(alpha));
+    const bool plain = p.dstW == static_cast<float>(p.srcW) && p.dstH == static_cast<float>(p.srcH) &&
+                       zoom == 1.0f && p.clockwiseAngle == 0.0;
+    const bool flipped = request.flipX || request.flipY;
+    if (plain && !flipped &&
+        static_cast<long>(seen.x2 - seen.x1) * (seen.y2 - seen.y1) >= kSplitArea) {
+        drawInParts(texture, p, seen, alpha >= 1.0f);
+        return;
+    }
+    if (plain) {
+        trimPlacement(p, seen.x1, seen.y1, seen.x2, seen.y2, request.flipX, request.flipY);
+    }
+    // A fully opaque piece at full alpha replaces what is under it.
+    const bool copy = plain && alpha >= 1.0f && coverage().opaque(seen);
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
     SDL_FRect dst{bounded(viewX(p.dstX)), bounded(viewY(p.dstY)), p.dstW * zoom, p.dstH * zoom};
-    SDL_SetTextureAlphaMod(texture, unitByte(alpha));
-    const int flip = (request.flipX ? SDL_FLIP_HORIZONTAL : 0) | (request.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_Renderer* renderer = kit().renderer;
-    if (p.clockwiseAngle == 0.0 && flip == 0) {
+    if (!flipped && p.clockwiseAngle == 0.0) {
         SDL_RenderCopyF(renderer, texture, &src, &dst);
     } else {
         SDL_FPoint centre{p.centreX * zoom, p.centreY * zoom};
+        const int flip =
+            (request.flipX ? SDL_FLIP_HORIZONTAL : 0) | (request.flipY ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyExF(renderer, texture, &src, &dst, p.clockwiseAngle, &centre,
                           static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void KGraphic::drawInParts(void* texture, const PiecePlacement& whole, const PixelBox& seen,
+                           bool fullAlpha) {
+    // The parts do not overlap, so their order does not matter: the opaque
+    // ones are copied first, then the others blended.
+    static std::vector<CoveredPart>* parts = new std::vector<CoveredPart>;
+    coverage().split(seen, *parts);
+    auto* t = static_cast<SDL_Texture*>(texture);
+    SDL_Renderer* renderer = kit().renderer;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool copying = pass == 0;
+        bool modeSet = false;
+        for (const CoveredPart& part : *parts) {
+            if ((part.opaque && fullAlpha) != copying) continue;
+            if (!modeSet) {
+                SDL_SetTextureBlendMode(t, copying ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                modeSet = true;
+            }
+            PiecePlacement p = whole;
+            trimPlacement(p, part.box.x1, part.box.y1, part.box.x2, part.box.y2, false, false);
+            const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+            const SDL_FRect dst{bounded(viewX(p.dstX)), bounded(viewY(p.dstY)), p.dstW, p.dstH};
+            SDL_RenderCopyF(renderer, t, &src, &dst);
+        }
     }
 }
 

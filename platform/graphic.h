@@ -11,16 +11,27 @@
 // x2 <= x1 or y2 <= y1 draws nothing, a picture that failed to load draws
 // nothing. Pieces are sampled without filtering (nearest texel), zoomed or
 // turned alike, so that no neighbouring piece of a sheet bleeds in.
+//
+// What cannot be seen is not drawn: a piece whose pixels are all fully
+// transparent draws nothing, an unscaled and unturned piece is trimmed to
+// the part of it that is not fully transparent, and a fully opaque one is
+// copied without blending; the canvas shows the same pixels either way.
 #pragma once
 #include <cstdint>
 #include <vector>
 
+#include "platform/picture_coverage.h"
+#include "platform/picture_reuse.h"
+
 struct PieceRequest;
+struct PiecePlacement;
 
 class KGraphic {
 public:
     // Loads a PNG (with its alpha channel) into memory. The texture is made
-    // when the picture is first drawn, so pictures load without a window.
+    // when the picture is first drawn, so pictures load without a window;
+    // a picture loaded from a file then keeps its pixels in the texture
+    // alone (and reads the file again should another renderer need them).
     // False when the file is missing or not a readable PNG.
     bool LoadImageFile(const char* path, bool highQuality, bool withAlpha);
 
@@ -49,7 +60,7 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    bool Loaded() const { return !pixels_.empty(); }
+    bool Loaded() const { return !pixels_.empty() || pixelsInTexture_; }
     // The file name (without folder) the picture was loaded from, for the
     // kit-call log.
     const char* Name() const { return name_; }
@@ -61,9 +72,20 @@ private:
     friend struct GraphicAccess;
     KGraphic() = default;
     void drawPiece(const PieceRequest& request, float alpha);
+    // An unscaled, unturned piece drawn as the parts that can be seen.
+    void drawInParts(void* texture, const PiecePlacement& whole, const PixelBox& seen,
+                     bool fullAlpha);
+    // Pieces with at least this many pixels to show are drawn in parts.
+    static constexpr long kSplitArea = 128 * 128;
     void* currentTexture();  // the texture for the renderer in use, made when missing
     void releaseTexture();
+    bool rereadPixels();  // the file again, for a new renderer
+    const PictureCoverage& coverage();  // worked out at the first draw
     std::vector<uint32_t> pixels_;  // RGBA, row by row
+    PictureCoverage coverage_;
+    bool coverageKnown_ = false;
+    PictureSource source_;  // the file it was loaded from
+    bool pixelsInTexture_ = false;  // pixels_ let go: they live in the texture
     int width_ = 0;
     int height_ = 0;
     float segmentWidth_ = 1.0f;

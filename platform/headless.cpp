@@ -197,6 +197,10 @@ bool savePng(const std::string& path, const uint32_t* rgba, int width, int heigh
     return true;
 }
 
+uint64_t pictureDecodes() {
+    return kit().pictureDecodes;
+}
+
 void recordCalls(bool on) {
     kit().h.recording = on;
 }

@@ -1,6 +1,7 @@
 // Headless mode: the whole kit without a display or an audio device, for
 // tests. A test turns it on in-process before it makes the window; the game
-// itself never does (it reads no environment variable or argument).
+// itself never does (it reads no argument, and of the environment only the
+// kit's two variables for developers, PELMOX_RENDERER and PELMOX_FRAME_LOG).
 //
 // In headless mode OpenWindow makes a 1024 x 768 software canvas with SDL's
 // software renderer (the same drawing code as on screen), the clock is driven
@@ -97,6 +98,11 @@ std::vector<uint32_t> canvas();
 bool saveLastFrame(const std::string& path);
 // Saves any RGBA buffer as a PNG (tests and tools use it).
 bool savePng(const std::string& path, const uint32_t* rgba, int width, int height);
+
+// Pictures decoded from their files since the process started (loads, and
+// files read again for a new renderer); a load that reuses the pixels of a
+// picture released in the same frame does not count.
+uint64_t pictureDecodes();
 
 // --- Kit-call log ------------------------------------------------------------
 struct KitCall {

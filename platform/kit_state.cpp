@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/screen.h"
 #include "platform/window.h"
 
 KitState& kit() {
@@ -12,22 +13,37 @@ KitState& kit() {
 }
 
 bool canvasOpen() {
-    return kit().renderer != nullptr;
+    KitState& k = kit();
+    if (k.screenPending && finishScreen()) {
+        startCanvas();
+    }
+    return k.renderer != nullptr;
+}
+
+void startCanvas() {
+    KitState& k = kit();
+    ++k.rendererGeneration;
+    SDL_SetRenderDrawBlendMode(k.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(k.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(k.renderer);
 }
 
 std::vector<uint32_t> readCanvas() {
     KitState& k = kit();
     std::vector<uint32_t> pixels;
-    if (!k.renderer) {
+    if (!canvasOpen()) {
         return pixels;
     }
     pixels.resize(static_cast<size_t>(kCanvasWidth) * kCanvasHeight);
-    if (k.headless) {
+    if (k.surface) {
+        // The headless canvas and the software path's canvas, in their own
+        // pixel format.
         SDL_RenderFlush(k.renderer);
-        const auto* rows = static_cast<const uint8_t*>(k.surface->pixels);
-        for (int y = 0; y < kCanvasHeight; ++y) {
-            SDL_memcpy(&pixels[static_cast<size_t>(y) * kCanvasWidth], rows + y * k.surface->pitch,
-                       kCanvasWidth * 4);
+        if (SDL_ConvertPixels(kCanvasWidth, kCanvasHeight, k.surface->format->format,
+                              k.surface->pixels, k.surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                              pixels.data(), kCanvasWidth * 4) != 0) {
+            pixels.clear();
+            return pixels;
         }
     } else if (SDL_RenderReadPixels(k.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
                                     kCanvasWidth * 4) != 0) {

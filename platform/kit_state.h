@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "platform/active_clock.h"
+#include "platform/canvas_fit.h"
+#include "platform/canvas_scale.h"
 #include "platform/frame_pacer.h"
 #include "platform/headless.h"
+#include "platform/render_path.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -41,16 +44,32 @@ struct HeadlessState {
 struct KitState {
     bool headless = false;
 
-    // Video. In headless mode the renderer draws straight into `surface`;
-    // on screen it draws into the `canvas` texture that the present scales.
+    // Video. In headless mode and on the software path the renderer draws
+    // straight into the canvas `surface`; on the accelerated path it draws
+    // into the `canvas` texture. The present fits the canvas to the window.
     bool videoUp = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* canvas = nullptr;
     SDL_Surface* surface = nullptr;
+    RenderPath renderPath = RenderPath::Software;
+    bool screenPending = false;  // a window without its renderer yet
+    bool probing = false;        // the renderer probe runs
+    std::string probeFailure;
+    uint32_t textureFormat = 0;       // SDL format of the pictures' textures; 0: RGBA32
     unsigned rendererGeneration = 0;  // bumped for every new renderer
-    bool canvasWholeScale = true;
     KWindow* windowObject = nullptr;
+
+    // The canvas's place in the window: fitted again when the window's
+    // output size changes, when the bars are cleared once and the whole
+    // window shown; the whole window is shown again after an exposure.
+    SDL_Surface* windowSurface = nullptr;  // software path, as last seen
+    int outputW = 0, outputH = 0;
+    CanvasFit fit{0, 0, kCanvasWidth, kCanvasHeight, true};
+    bool layoutStale = true;
+    bool clearBars = false;
+    bool showWhole = false;
+    LinearScaler scaler;  // the software path's linear scaling
     bool shutdownRegistered = false;
 
     float backdrop[4] = {0, 0, 0, 0};
@@ -71,13 +90,21 @@ struct KitState {
     std::string executableFolder;
     bool executableFolderKnown = false;
 
+    uint64_t pictureDecodes = 0;  // PNG files decoded, for the tests
+
     HeadlessState h;
 };
 
 KitState& kit();
 
 // True when pictures can be drawn (a window or headless canvas is open).
+// The first call after a window opened on screen makes its renderer and
+// canvas.
 bool canvasOpen();
+
+// A new renderer's start: textures made for the one before are given up,
+// and the canvas is cleared to black.
+void startCanvas();
 
 // The canvas as it is now, 1024 x 768 RGBA, alpha forced to 255. Empty
 // when no canvas is open.

@@ -245,3 +245,23 @@ int OggLoop::read(int16_t* stereo, int frames) {
     }
     return frames;
 }
+
+bool checkOggFile(const char* path, std::string& error) {
+    OggVorbis_File vf;
+    if (!openVorbis(path, vf, error)) {
+        return false;
+    }
+    const vorbis_info* first = ov_info(&vf, -1);
+    const ogg_int64_t rate = first && first->rate > 0 ? first->rate : kDeviceRate;
+    const ogg_int64_t total = ov_pcm_total(&vf, -1);
+    ov_clear(&vf);
+    if (total == 0) {
+        error = "no sound in the file";
+        return false;
+    }
+    if (total > static_cast<ogg_int64_t>(kLongestClipSeconds) * rate) {
+        error = "longer than " + std::to_string(kLongestClipSeconds) + " seconds";
+        return false;
+    }
+    return true;
+}

@@ -51,3 +51,9 @@ private:
     float cur_[2] = {0, 0};
     double phase_ = 0.0;
 };
+
+// What can be told of a clip's file without decoding it: it opens as Ogg
+// Vorbis (its headers read) and, by its headers, it is neither empty nor
+// longer than kLongestClipSeconds. False with the reason otherwise; the
+// decode itself may still fail.
+bool checkOggFile(const char* path, std::string& error);

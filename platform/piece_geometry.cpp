@@ -81,3 +81,18 @@ PiecePlacement placePiece(const PieceRequest& r, int pictureW, int pictureH) {
     p.clockwiseAngle = -static_cast<double>(finiteOr(r.angle, 0.0f));
     return p;
 }
+
+void trimPlacement(PiecePlacement& p, int x1, int y1, int x2, int y2, bool flipX, bool flipY) {
+    const int offX = flipX ? p.srcX + p.srcW - x2 : x1 - p.srcX;
+    const int offY = flipY ? p.srcY + p.srcH - y2 : y1 - p.srcY;
+    p.dstX += static_cast<float>(offX);
+    p.dstY += static_cast<float>(offY);
+    p.centreX -= static_cast<float>(offX);
+    p.centreY -= static_cast<float>(offY);
+    p.srcX = x1;
+    p.srcY = y1;
+    p.srcW = x2 - x1;
+    p.srcH = y2 - y1;
+    p.dstW = static_cast<float>(p.srcW);
+    p.dstH = static_cast<float>(p.srcH);
+}

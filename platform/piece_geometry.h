@@ -24,3 +24,10 @@ struct PiecePlacement {
 constexpr float kLargestPiece = 16384.0f;
 
 PiecePlacement placePiece(const PieceRequest& request, int pictureW, int pictureH);
+
+// Cuts an unscaled placement down to the part of its source from (x1, y1)
+// to (x2, y2) (picture pixels inside the placement's source), moving the
+// destination with it: on the mirrored side for a flipped axis. Every pixel
+// of the part lands where it did before.
+void trimPlacement(PiecePlacement& placement, int x1, int y1, int x2, int y2, bool flipX,
+                   bool flipY);

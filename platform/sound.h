@@ -7,9 +7,13 @@ public:
     KSoundClip();
     ~KSoundClip();
 
-    // Decodes the whole Ogg Vorbis file into memory. Volume 0 to 100 is a
-    // linear gain. With one voice, playing the clip while it still sounds
-    // restarts it. False when the file is missing or cannot be decoded.
+    // Checks the Ogg Vorbis file and decodes it whole into memory on a
+    // worker thread; the first Play waits for that decode if it has not
+    // finished. Volume 0 to 100 is a linear gain. With one voice, playing
+    // the clip while it still sounds restarts it. False when the file is
+    // missing, is not Ogg Vorbis, or is by its headers empty or longer than
+    // ten minutes; a file whose sound then turns out not to decode plays
+    // nothing (and the kit says so on the standard error).
     bool LoadFile(const char* path, int volume, bool loop, int voices);
 
     // Sets the volume (0 to 100) of later plays.

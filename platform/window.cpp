@@ -8,24 +8,14 @@
 #include <cstdio>
 
 #include "platform/audio_mixer.h"
-#include "platform/canvas_fit.h"
 #include "platform/kit_log.h"
 #include "platform/kit_state.h"
+#include "platform/picture_reuse.h"
+#include "platform/present_log.h"
+#include "platform/screen.h"
 #include "platform/unit_range.h"
 
 namespace {
-
-void closeVideo() {
-    KitState& k = kit();
-    if (k.canvas) SDL_DestroyTexture(k.canvas);
-    if (k.renderer) SDL_DestroyRenderer(k.renderer);
-    if (k.surface) SDL_FreeSurface(k.surface);
-    if (k.window) SDL_DestroyWindow(k.window);
-    k.canvas = nullptr;
-    k.renderer = nullptr;
-    k.surface = nullptr;
-    k.window = nullptr;
-}
 
 bool openHeadlessCanvas() {
     KitState& k = kit();
@@ -36,70 +26,12 @@ bool openHeadlessCanvas() {
     }
     if (!k.renderer) {
         std::fprintf(stderr, "PELMOX: cannot make the headless canvas: %s\n", SDL_GetError());
-        closeVideo();
+        closeScreen();
         return false;
     }
+    k.renderPath = RenderPath::Software;
+    k.textureFormat = SDL_PIXELFORMAT_RGBA32;
     return true;
-}
-
-bool openScreen(int width, int height, bool windowed, const char* title) {
-    KitState& k = kit();
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    if (!k.videoUp) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "PELMOX: cannot open the window: %s\n", SDL_GetError());
-            return false;
-        }
-        k.videoUp = true;
-    }
-    const int w = windowed && width > 0 ? width : kCanvasWidth;
-    const int h = windowed && height > 0 ? height : kCanvasHeight;
-    const Uint32 flags = windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    k.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, w, h, flags);
-    if (k.window) {
-        k.renderer = SDL_CreateRenderer(k.window, -1,
-                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (!k.renderer) {
-            k.renderer = SDL_CreateRenderer(k.window, -1,
-                                            SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        }
-    }
-    if (k.renderer) {
-        k.canvas = SDL_CreateTexture(k.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                     kCanvasWidth, kCanvasHeight);
-    }
-    if (!k.canvas || SDL_SetRenderTarget(k.renderer, k.canvas) != 0) {
-        std::fprintf(stderr, "PELMOX: cannot open the window: %s\n", SDL_GetError());
-        closeVideo();
-        return false;
-    }
-    // The canvas replaces what is under it; its alpha plays no part.
-    SDL_SetTextureBlendMode(k.canvas, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(k.canvas, SDL_ScaleModeNearest);
-    k.canvasWholeScale = true;
-    SDL_ShowCursor(SDL_DISABLE);
-    return true;
-}
-
-// Scales the canvas into the window, black bars beside it, and shows it.
-void showCanvas() {
-    KitState& k = kit();
-    int outW = 0, outH = 0;
-    SDL_SetRenderTarget(k.renderer, nullptr);
-    SDL_GetRendererOutputSize(k.renderer, &outW, &outH);
-    const CanvasFit fit = fitCanvas(kCanvasWidth, kCanvasHeight, outW, outH);
-    if (fit.wholeScale != k.canvasWholeScale) {
-        k.canvasWholeScale = fit.wholeScale;
-        SDL_SetTextureScaleMode(k.canvas,
-                                fit.wholeScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    }
-    SDL_SetRenderDrawColor(k.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(k.renderer);
-    const SDL_Rect dst{fit.x, fit.y, fit.w, fit.h};
-    SDL_RenderCopy(k.renderer, k.canvas, nullptr, &dst);
-    SDL_RenderPresent(k.renderer);
-    SDL_SetRenderTarget(k.renderer, k.canvas);
 }
 
 }  // namespace
@@ -123,21 +55,25 @@ KWindow::~KWindow() {
 bool KWindow::OpenWindow(int width, int height, int depth, bool windowed, const char* title) {
     logKitCall("OpenWindow", nullptr, {double(width), double(height), double(depth), double(windowed)});
     KitState& k = kit();
-    if (k.renderer) {
+    if (k.renderer || k.screenPending) {
         return true;  // the kit has one window
     }
     registerShutdown();
+    // On screen the renderer and the canvas come with the first drawing
+    // (see finishScreen).
     if (!(k.headless ? openHeadlessCanvas() : openScreen(width, height, windowed, title))) {
         return false;
     }
-    ++k.rendererGeneration;
+    if (k.headless) {
+        startCanvas();
+    }
     k.quitRequested = false;
     k.focused = true;
     k.minimised = false;
-    SDL_SetRenderDrawBlendMode(k.renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(k.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(k.renderer);
     k.pacer.restart();
+    if (!k.headless) {
+        openPresentLog();
+    }
     if (!k.clock.started()) {
         k.clock.start(steadyMicroseconds());
     }
@@ -166,7 +102,7 @@ void KWindow::SetViewTransform(float x, float y, float angle, float zoom, bool c
     k.viewX = std::isfinite(x) ? x : 0.0f;
     k.viewY = std::isfinite(y) ? y : 0.0f;
     k.viewZoom = (zoom > 0.0f && std::isfinite(zoom)) ? zoom : 1.0f;
-    if (clear && k.renderer) {
+    if (clear && canvasOpen()) {
         const float* c = k.backdrop;
         SDL_SetRenderDrawColor(k.renderer, unitByte(c[0]), unitByte(c[1]), unitByte(c[2]), unitByte(c[3]));
         SDL_RenderClear(k.renderer);
@@ -176,19 +112,24 @@ void KWindow::SetViewTransform(float x, float y, float angle, float zoom, bool c
 void KWindow::PresentFrame(bool waitForCap, bool handleMessages) {
     logKitCall("PresentFrame", nullptr, {double(waitForCap), double(handleMessages)});
     KitState& k = kit();
+    forgetReleasedPicture();
     if (k.headless) {
         presentHeadlessFrame();
         return;
     }
-    if (!k.renderer) {
+    if (!canvasOpen()) {
         return;
     }
-    showCanvas();
+    // The frame goes into the window's back buffer first; the wait for the
+    // cap comes before it is shown, so that it is shown on its deadline.
+    composeScreen();
     const int64_t now = steadyMicroseconds();
     const int64_t end = k.pacer.frameEnd(now);
     if (end > now) {
         waitUntilMicroseconds(end);
     }
+    showScreen();
+    logPresent(steadyMicroseconds());
     handleWindowEvents();
     waitWhileInBackground();
 }
@@ -199,7 +140,8 @@ bool KWindow::QuitRequested() const {
 
 void ShutdownKit() {
     shutdownAudio();
-    closeVideo();
+    closeScreen();
+    closePresentLog();
     KitState& k = kit();
     k.videoUp = false;
     SDL_Quit();

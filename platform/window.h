@@ -6,7 +6,9 @@ class KWindow {
 public:
     // Opens the window: windowed false gives a desktop full-screen window
     // (no mode change) in which the canvas is scaled to fit, keeping its
-    // aspect ratio. The mouse cursor is hidden. Depth -1 means the desktop's.
+    // aspect ratio, at whatever size the window really has. The mouse
+    // cursor is hidden. Depth -1 means the desktop's. The render path is
+    // chosen by the first drawing (see platform/screen.h).
     bool OpenWindow(int width, int height, int depth, bool windowed, const char* title);
 
     // Frames per second that PresentFrame holds the game to.
@@ -21,10 +23,11 @@ public:
     // rotation is accepted and not applied.
     void SetViewTransform(float x, float y, float angle, float zoom, bool clear);
 
-    // Shows the frame, handles window events (close, focus, screenshots) and
-    // waits for the frame-rate cap; while the window is in the background it
-    // blocks until it is active again, and the clock does not count that
-    // time. The two flags are accepted and ignored (the game passes true).
+    // Waits for the frame-rate cap and shows the frame on its deadline, then
+    // handles window events (close, focus, size, screenshots); while the
+    // window is in the background it blocks until it is active again, and
+    // the clock does not count that time. The two flags are accepted and
+    // ignored (the game passes true).
     void PresentFrame(bool waitForCap, bool handleMessages);
 
     // True once the user has closed the window.

@@ -22,6 +22,10 @@ void handleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: k.minimised = false; break;
+        // A new size: the canvas is fitted again and the bars cleared. An
+        // exposed window is shown whole again (the bars too).
+        case SDL_WINDOWEVENT_SIZE_CHANGED: k.layoutStale = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: k.showWhole = true; break;
         default: break;
         }
         break;

@@ -114,6 +114,30 @@ TEST_F(Audio, AClipPlaysFromItsStartToItsEnd) {
     EXPECT_EQ(0, headless::activeVoices());
 }
 
+// The clips decode side by side while the loading goes on; each plays its
+// own file, also one loaded again with another file or let go before its
+// decode was done.
+TEST_F(Audio, ClipsDecodedSideBySidePlayTheirOwnFiles) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 8; ++i) {
+        paths.push_back(toneFile("clip" + std::to_string(i) + ".ogg", kClipFrames + 1000 * i,
+                                 220.0 + 110 * i, 0.2));
+    }
+    std::vector<std::unique_ptr<KSoundClip>> clips;
+    for (const std::string& path : paths) {
+        clips.push_back(clip(path));
+    }
+    clips[2].reset();  // let go while it may still be decoding
+    ASSERT_TRUE(clips[3]->LoadFile(paths[6].c_str(), 100, false, 1));
+    for (int i : {0, 1, 3, 4, 5, 6, 7}) {
+        const auto ref = decoded(paths[i == 3 ? 6 : i]);
+        clips[static_cast<size_t>(i)]->Play();
+        const auto out = mix(static_cast<int>(ref.size() / 2) + 100);
+        EXPECT_EQ(ref, std::vector<int16_t>(out.begin(), out.begin() + ref.size())) << "clip " << i;
+        EXPECT_TRUE(silent(out, ref.size())) << "clip " << i;
+    }
+}
+
 TEST_F(Audio, PlayingAClipAgainRestartsItsOneVoice) {
     const std::string path = toneFile("jump1.ogg", kClipFrames, 440, 0.3);
     const auto ref = decoded(path);

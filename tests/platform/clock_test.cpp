@@ -90,6 +90,17 @@ TEST(FramePacer, RatesAndRestart) {
     EXPECT_EQ(912500, pacer.frameEnd(900100));
 }
 
+// The wait is never short of its deadline, whether it sleeps first or only
+// spins, and one already past returns at once (how late it may wake is a
+// matter for the measurements, not for a test).
+TEST(FramePacer, AWaitEndsNoEarlierThanItsDeadline) {
+    for (int64_t ahead : {-5000, 0, 50, 150, 250, 3000, 12500}) {
+        const int64_t deadline = steadyMicroseconds() + ahead;
+        waitUntilMicroseconds(deadline);
+        EXPECT_GE(steadyMicroseconds(), deadline) << ahead << " us ahead";
+    }
+}
+
 class HeadlessClock : public HeadlessTest {};
 
 TEST_F(HeadlessClock, EachPresentStepsTwelveThenThirteenMilliseconds) {

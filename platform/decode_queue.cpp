@@ -1,0 +1,65 @@
+#include "platform/decode_queue.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+struct DecodeQueue {
+    std::mutex lock;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> jobs;
+    bool started = false;
+};
+
+DecodeQueue& queue() {
+    static DecodeQueue* q = new DecodeQueue;  // outlives every worker
+    return *q;
+}
+
+void work() {
+    DecodeQueue& q = queue();
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock<std::mutex> guard(q.lock);
+            q.wake.wait(guard, [&] { return !q.jobs.empty(); });
+            job = std::move(q.jobs.front());
+            q.jobs.pop_front();
+        }
+        job();
+        bool drained = false;
+        {
+            std::lock_guard<std::mutex> guard(q.lock);
+            drained = q.jobs.empty();
+        }
+        if (drained) {
+            // The workers' scratch memory goes back to the system once all
+            // is done, so that the game does not carry it.
+            malloc_trim(0);
+        }
+    }
+}
+
+}  // namespace
+
+void runInBackground(std::function<void()> job) {
+    DecodeQueue& q = queue();
+    std::lock_guard<std::mutex> guard(q.lock);
+    if (!q.started) {
+        q.started = true;
+        // A few: the clips are short, and the machine runs other things.
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned workers = std::max(1u, std::min(4u, cores / 2));
+        for (unsigned i = 0; i < workers; ++i) {
+            std::thread(work).detach();
+        }
+    }
+    q.jobs.push_back(std::move(job));
+    q.wake.notify_one();
+}
