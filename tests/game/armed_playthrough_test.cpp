@@ -60,9 +60,9 @@ constexpr Allowance kAllowed[10] = {
     {0, 2.9f, 9700},   // level 4: 8078 frames, 1.9 lost
     {0, 1.0f, 11100},  // level 5: 9205 frames, no health lost
     {0, 1.3f, 19500},  // level 6: 16216 frames, 0.3 lost
-    {0, 2.2f, 15800},  // level 7: 13124 frames, 1.2 lost
-    {0, 1.9f, 12700},  // level 8: 10567 frames, 0.9 lost
-    {0, 2.3f, 25400},  // level 9: 21104 frames, 1.3 lost
+    {0, 1.0f, 19200},  // level 7: 15974 frames, no health lost
+    {0, 1.2f, 20700},  // level 8: 17216 frames, 0.2 lost
+    {0, 1.0f, 22100},  // level 9: 18374 frames, no health lost
 };
 
 class ArmedPlaythrough : public GameTest, public ::testing::WithParamInterface<int> {

@@ -301,30 +301,7 @@ INSTANTIATE_TEST_SUITE_P(AllMaps, MapReach,
 // on the ways the envelope allows from the start (and back from the warp
 // rooms): standing, hanging or swimming where it is, or on a flight
 // through it (a jump, a fall, a drop from a rope) that comes to rest where
-// the player can go on from. The test names every other one, and every
-// listed one that can now be taken.
-// Today's maps place these out of the envelope's reach (most of them a
-// row too high over the floor under them, some over spikes or in a closed
-// pocket): listed by map and cell until they are moved.
-struct RewardException {
-    const char* map;
-    std::vector<std::pair<int, int>> cells;
-};
-const RewardException kRewardsNotShown[] = {
-    {"level7", {{68, 68}, {69, 68}, {70, 68}}},
-    {"level8", {{60, 17}, {62, 17}, {64, 17}, {72, 41}, {74, 41}, {76, 41}, {12, 54}, {13, 54}, {14, 54}}},
-    {"level9",
-     {{30, 19}, {32, 19}, {34, 19}, {50, 28}, {51, 28}, {52, 28}, {53, 28}, {54, 28}, {44, 53}, {46, 53}, {48, 53},
-      {50, 53}, {44, 90}, {46, 90}, {48, 90}}},
-};
-
-bool rewardExcepted(const std::string& map, int column, int row) {
-    for (const RewardException& e : kRewardsNotShown)
-        for (const auto& cell : e.cells)
-            if (map == e.map && cell.first == column && cell.second == row) return true;
-    return false;
-}
-
+// the player can go on from. The test names every other one.
 class MapRewards : public ::testing::TestWithParam<BuiltMap> {};
 
 TEST_P(MapRewards, EveryCoinKeyAndLifeCanBeTaken) {
@@ -342,35 +319,18 @@ TEST_P(MapRewards, EveryCoinKeyAndLifeCanBeTaken) {
         for (const ReachGraph::RewardFlight& f : graph.rewardFlights()[n])
             if (seen[f.landing]) taken[f.reward] = 1;
     }
-    int shown = 0, known = 0;
+    int shown = 0;
     for (size_t i = 0; i < w.rewards.size(); ++i) {
         const MapModel::Reward& r = w.rewards[i];
-        const bool excepted = rewardExcepted(map.name, r.column, r.row);
         if (taken[i]) {
             ++shown;
-            EXPECT_FALSE(excepted) << map.name << " cell " << cellName(r.column, r.row) << ": the "
-                                   << MapModel::rewardName(r.tile)
-                                   << " can now be taken: strike it from the list of rewards not shown";
-        } else if (excepted) {
-            ++known;
-            std::printf("%s cell %s: the %s cannot be shown to be taken (known, to be moved)\n", map.name.c_str(),
-                        cellName(r.column, r.row).c_str(), MapModel::rewardName(r.tile));
         } else {
             ADD_FAILURE() << map.name << " cell " << cellName(r.column, r.row) << ": the "
                           << MapModel::rewardName(r.tile)
                           << " cannot be taken on any way the envelope allows from the start";
         }
     }
-    // A listed cell that holds no reward any more is struck from the list.
-    for (const RewardException& e : kRewardsNotShown) {
-        if (map.name != e.map) continue;
-        for (const auto& cell : e.cells)
-            EXPECT_NE(MapModel::rewardName(w.tileAt(cell.first, cell.second)), nullptr)
-                << map.name << " cell " << cellName(cell.first, cell.second)
-                << ": no coin, big coin, key or life there now: strike it from the list of rewards not shown";
-    }
-    std::printf("%s: %d of %zu rewards shown to be taken, %d known not shown\n", map.name.c_str(), shown,
-                w.rewards.size(), known);
+    std::printf("%s: %d of %zu rewards shown to be taken\n", map.name.c_str(), shown, w.rewards.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMaps, MapRewards, ::testing::ValuesIn(MapModel::builtInMaps()), MapModel::mapName);
