@@ -8,9 +8,11 @@
 
 namespace {
 
-constexpr SheetPiece kLeftButton{269, 819, 379, 844};
-constexpr SheetPiece kRightButton{269, 793, 379, 818};
-constexpr SheetPiece kNoticeButton{269, 845, 379, 870};
+constexpr SheetPiece kBox = pieceOf(sheet::kDialogBox);
+constexpr SheetPiece kLeftButton = pieceOf(sheet::kButtonNo);
+constexpr SheetPiece kRightButton = pieceOf(sheet::kButtonYes);
+constexpr SheetPiece kNoticeButton = pieceOf(sheet::kButtonOk);
+constexpr SheetPiece kPointer = pieceOf(sheet::kPointer);
 
 constexpr int32_t kGrowing = 0;
 constexpr int32_t kShrinking = 1;
@@ -55,7 +57,7 @@ void Game::drawDialog() {
     const float alpha = dialogZoom < 1.0f ? dialogZoom : 1.0f;
 
     if (spriteSheet != nullptr) spriteSheet->FillBox(0, 0, 1024, 768, 0, 0, 0, 0.75f * alpha);
-    drawPiece(spriteSheet, Piece::dialogBox, 378, 310, dialogZoom, alpha);
+    drawPiece(spriteSheet, kBox, 378, 310, dialogZoom, alpha);
 
     if (dialogPhase == kSteady) {
         if (font != nullptr) font->drawTextCentered(360, 1.0f, "%s", dialogText);
@@ -73,5 +75,5 @@ void Game::drawDialog() {
     } else if (pointerPulse > 2.0f && pointerPulseRising) {
         pointerPulseRising = false;
     }
-    drawPiece(spriteSheet, Piece::pointer, truncToInt(pointerX), truncToInt(pointerY), pointerPulse, 0.6f);
+    drawPiece(spriteSheet, kPointer, truncToInt(pointerX), truncToInt(pointerY), pointerPulse, 0.6f);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr SheetPiece kBarFrame{380, 792, 440, 797};
+constexpr SheetPiece kBarFrame = pieceOf(sheet::kHealthFrame);
 
 }  // namespace
 

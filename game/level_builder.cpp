@@ -119,10 +119,11 @@ Level* Game::buildLevel(const char* mapText) {
             case DefHolder::Nobody: break;
             }
             if (row.holder == DefHolder::Player && *holder != -1) continue;
+            const SheetRect& strip = row.strip;
             int32_t id = sprites->addSpriteDef(spriteSheet, row.kind, spawnProperty(*built, row.propertyKind),
-                                               row.frameDelay, row.frameCount, row.sheetX, row.sheetY,
-                                               row.frameWidth, row.frameHeight, row.boxWidth, row.boxHeight,
-                                               row.extraX, row.extraY, row.loops, row.dieAtEnd);
+                                               row.frameDelay, strip.frames, strip.x, strip.y, strip.w, strip.h,
+                                               row.boxWidth, row.boxHeight, row.extraX, row.extraY, row.loops,
+                                               row.dieAtEnd);
             if (holder != nullptr) *holder = id;
         }
     }

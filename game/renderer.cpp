@@ -19,19 +19,19 @@ namespace {
 MenuPulse titlePulse;
 MenuPulse mapPulse;
 
-constexpr SheetPiece kTitleItems[3] = {
-    {269, 870, 379, 895},  // play
-    {269, 896, 379, 921},  // help
-    {269, 922, 379, 947},  // quit
-};
+constexpr SheetPiece kTitleItems[3] = {pieceOf(sheet::kMenuPlay), pieceOf(sheet::kMenuHelp),
+                                       pieceOf(sheet::kMenuQuit)};
 constexpr int kTitleItemX = 457;
 constexpr int kTitleItemY[3] = {421, 459, 497};
 
-constexpr SheetPiece kLevelNode{700, 0, 761, 31};
-constexpr SheetPiece kLevelFinishedBanner{380, 819, 595, 860};
-constexpr SheetPiece kDoorHint{883, 31, 1024, 56};
-constexpr SheetPiece kPauseBanner{380, 861, 495, 898};
-constexpr SheetPiece kGameOverBanner{0, 31, 215, 68};
+constexpr SheetPiece kCoinIcon = pieceOf(sheet::kCoinIcon);
+constexpr SheetPiece kXpIcon = pieceOf(sheet::kXpIcon);
+constexpr SheetPiece kPointer = pieceOf(sheet::kPointer);
+constexpr SheetPiece kLevelNode = pieceOf(sheet::kLevelNode);
+constexpr SheetPiece kLevelFinishedBanner = pieceOf(sheet::kLevelFinished);
+constexpr SheetPiece kDoorHint = pieceOf(sheet::kDoorHint);
+constexpr SheetPiece kPauseBanner = pieceOf(sheet::kPause);
+constexpr SheetPiece kGameOverBanner = pieceOf(sheet::kGameOver);
 
 // The map picture's corner: a 640 x 480 area centred on the screen.
 constexpr int kMapX = 192;
@@ -68,8 +68,8 @@ void drawLevelMap(Game& g) {
     drawWhole(g.screenPicture, kMapX, kMapY);
 
     if (g.spriteSheet != nullptr) {
-        drawPiece(g.spriteSheet, Piece::coinIcon, 232, 662);
-        drawPiece(g.spriteSheet, Piece::xpIcon, 222, 702);
+        drawPiece(g.spriteSheet, kCoinIcon, 232, 662);
+        drawPiece(g.spriteSheet, kXpIcon, 222, 702);
         if (g.font != nullptr && g.player != nullptr) {
             if (g.player->coins >= 0) g.font->drawNumber(g.player->coins, 272, 1.0f, 666);
             if (g.player->xpLevel >= 0) g.font->drawNumber(g.player->xpLevel, 272, 1.0f, 702);
@@ -92,7 +92,7 @@ void drawLevelMap(Game& g) {
         const int y = kMapY + kNodeOffsets[i].y;
         if (i == g.mapCursor) {
             drawPiece(g.spriteSheet, kLevelNode, x, y, mapPulse.zoom);
-            drawPiece(g.spriteSheet, Piece::pointer, x + 21, y + 10);
+            drawPiece(g.spriteSheet, kPointer, x + 21, y + 10);
         } else {
             drawPiece(g.spriteSheet, kLevelNode, x, y);
         }

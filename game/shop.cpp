@@ -18,9 +18,10 @@
 
 namespace {
 
-constexpr SheetPiece kBoughtBadge{661, 26, 699, 51};
-constexpr SheetPiece kTooDearBadge{661, 0, 699, 25};
-constexpr SheetPiece kOrnament{380, 934, 425, 961};
+constexpr SheetPiece kBoughtBadge = pieceOf(sheet::kBadgeBought);
+constexpr SheetPiece kTooDearBadge = pieceOf(sheet::kBadgeTooDear);
+constexpr SheetPiece kOrnament = pieceOf(sheet::kOrnament);
+constexpr SheetPiece kPointer = pieceOf(sheet::kPointer);
 
 struct Offer {
     bool paidWithSkillPoints;  // an upgrade; else an item bought once with coins
@@ -264,5 +265,5 @@ void Game::drawShop() {
         spriteSheet->DrawRegionTransformed(kOrnament.x1, kOrnament.y1, kOrnament.x2, kOrnament.y2, 493, 673,
                                            shopSwingAngle, 1.0f, 0.5f, false, false, 0.0f, 0.0f);
     }
-    drawPiece(spriteSheet, Piece::pointer, truncToInt(pointerX), truncToInt(pointerY), shopPointerPulse, 0.6f);
+    drawPiece(spriteSheet, kPointer, truncToInt(pointerX), truncToInt(pointerY), shopPointerPulse, 0.6f);
 }
