@@ -291,6 +291,15 @@ public:
 // text lives in the kit's one path buffer until the next path is asked for.
 const char* makePath(const char* name);
 
-// Loads a picture through makePath; null (and the picture released) when it
-// cannot be loaded.
+// Loads a picture file of the program folder, through makePath, into the
+// picture; false when it cannot be loaded. A picture smaller than the size
+// the program folder's list gives it is taken, and named in one line.
+bool loadPictureFile(KGraphic* picture, const char* name);
+// The one line for a loaded picture smaller than the list's size for its
+// file: "<file> is W x H, smaller than the W x H the game is laid out for".
+// Nothing for a picture of that size or larger, or a file not on the list.
+void reportSmallPicture(const KGraphic* picture, const char* name);
+
+// A new picture loaded by loadPictureFile; null (and the picture released)
+// when it cannot be loaded.
 KGraphic* loadPicture(const char* name);

@@ -135,7 +135,7 @@ void advanceAnimation(float frameTime) {
 void Game::enterShop() {
     delete background;
     background = MakePicture();
-    background->LoadImageFile(makePath("shop.png"), true, true);
+    loadPictureFile(background, "shop.png");
     pointerX = 0;
     pointerY = 0;
     selection = ShopItem::Jump;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/program_files.h"
 #include "tools/common/sheet_layout.h"
 #include "tools/common/tile_palette.h"
 
@@ -56,25 +57,23 @@ int opaqueCount(const Picture& p, int x1, int y1, int x2, int y2) {
   return n;
 }
 
-struct Size {
-  const char* file;
-  int width, height;
-};
-
-const Size kSizes[] = {
-    {"sprites.png", 1024, 1024},   {"fonte.png", 534, 12},        {"numbers.png", 270, 21},
-    {"w1bg.png", 1024, 768},       {"w1bg2.png", 1024, 768},      {"pres_layer.png", 1024, 768},
-    {"map.png", 640, 480},         {"help.png", 1024, 768},       {"credit.png", 1024, 768},
-    {"shop.png", 1024, 768},       {"table_prop.png", 624, 480},  {"w1tileset1.png", 624, 480},
-    {"w1tileset2.png", 624, 480},  {"w1paralax1.png", 1024, 768}, {"w1paralax2.png", 1024, 768},
-    {"w1toper.png", 1024, 100},
-};
-
+// Every picture of the program folder's list is there, at the size the
+// game is laid out for.
 TEST(Pictures, EveryFileHasItsSize) {
-  for (const Size& s : kSizes) {
-    const Picture& p = picture(s.file);
-    EXPECT_EQ(p.width, s.width) << s.file;
-    EXPECT_EQ(p.height, s.height) << s.file;
+  for (const PictureFileSpec& s : kPictureFiles) {
+    const Picture& p = picture(s.name);
+    EXPECT_EQ(p.width, s.width) << s.name;
+    EXPECT_EQ(p.height, s.height) << s.name;
+  }
+}
+
+// The sheet's pieces all lie on a sprite sheet of the listed size.
+TEST(Pictures, TheSheetsPiecesFitTheSheetsSize) {
+  const PictureFileSpec& sheetFile = kPictureFiles[PictureFile::Sprites];
+  for (const SheetRect& s : sheet::kPieces) {
+    if (s.art == SheetArt::Unpainted) continue;
+    EXPECT_LE(s.right(), sheetFile.width) << s.name;
+    EXPECT_LE(s.bottom(), sheetFile.height) << s.name;
   }
 }
 

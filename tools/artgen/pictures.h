@@ -1,4 +1,5 @@
-// One drawing routine per picture file of the game.
+// One drawing routine per picture file of the game: draw<id> for each
+// picture line of tools/common/program_files.def.
 #pragma once
 
 #include "image.h"

@@ -5,6 +5,7 @@
 
 #include "pictures.h"
 #include "sprite_kit.h"
+#include "tools/common/program_files.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ void putFrame(Image& sheetImg, const SheetRect& s, int index, const Image& frame
 }
 
 Image drawSprites() {
-  Image img(1024, 1024);
+  const PictureFileSpec& file = kPictureFiles[PictureFile::Sprites];
+  Image img(file.width, file.height);
   drawPlayerSprites(img);
   drawCreatureSprites(img);
   drawItemSprites(img);
