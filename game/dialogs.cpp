@@ -38,7 +38,7 @@ void Game::openDialog(const char* text, DialogKind kind) {
     dialogKind = kind;
 }
 
-void Game::drawDialog() {
+void Game::animateDialog() {
     if (dialogText == nullptr) return;
 
     if (dialogPhase == kGrowing) {
@@ -54,6 +54,16 @@ void Game::drawDialog() {
             dialogPhase = kSteady;
         }
     }
+    pointerPulse = static_cast<float>(pointerPulse + (pointerPulseRising ? 1 : -1) * frameTime * kPulseRate);
+    if (pointerPulse < 1.0f && !pointerPulseRising) {
+        pointerPulseRising = true;
+    } else if (pointerPulse > 2.0f && pointerPulseRising) {
+        pointerPulseRising = false;
+    }
+}
+
+void Game::drawDialog() const {
+    if (dialogText == nullptr) return;
     const float alpha = dialogZoom < 1.0f ? dialogZoom : 1.0f;
 
     if (spriteSheet != nullptr) spriteSheet->FillBox(0, 0, 1024, 768, 0, 0, 0, 0.75f * alpha);
@@ -69,11 +79,5 @@ void Game::drawDialog() {
         }
     }
 
-    pointerPulse = static_cast<float>(pointerPulse + (pointerPulseRising ? 1 : -1) * frameTime * kPulseRate);
-    if (pointerPulse < 1.0f && !pointerPulseRising) {
-        pointerPulseRising = true;
-    } else if (pointerPulse > 2.0f && pointerPulseRising) {
-        pointerPulseRising = false;
-    }
     drawPiece(spriteSheet, kPointer, truncToInt(pointerX), truncToInt(pointerY), pointerPulse, 0.6f);
 }

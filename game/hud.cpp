@@ -27,7 +27,7 @@ void drawNumberIfNotNegative(Font* font, int32_t value, int x, int y) {
 
 }  // namespace
 
-void Game::drawHud() {
+void Game::drawHud() const {
     if (spriteSheet != nullptr) {
         drawPiece(spriteSheet, kPanel, 192, 0);
         drawPiece(spriteSheet, kCoinIcon, 198, 10);

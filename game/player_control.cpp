@@ -276,14 +276,17 @@ const Pose& poseOf(int32_t stance, int32_t facing) {
 }  // namespace
 
 void Player::drawArm(KGraphic* sheet, int viewX, int viewY) {
+    if (actor == nullptr) return;
+    drawArmAt(sheet, actor->position->x, actor->position->y, viewX, viewY);
+}
+
+void Player::drawArmAt(KGraphic* sheet, float x, float y, int viewX, int viewY) {
     if (sheet == nullptr || actor == nullptr || !actor->ownerDrawn) return;
     drawDamageTexts();
 
     // The frame's top-left corner on the screen.
-    const int ox = truncToInt(actor->position->x - (actor->frameWidth() - actor->boxWidth()) / 2 +
-                              actor->boxOffsetX() + viewX);
-    const int oy = truncToInt(actor->position->y - (actor->frameHeight() - actor->boxHeight()) / 2 +
-                              actor->boxOffsetY() + viewY);
+    const int ox = truncToInt(x - (actor->frameWidth() - actor->boxWidth()) / 2 + actor->boxOffsetX() + viewX);
+    const int oy = truncToInt(y - (actor->frameHeight() - actor->boxHeight()) / 2 + actor->boxOffsetY() + viewY);
     const Pose& pose = poseOf(stance, facing);
     for (int i = 0; i < pose.count; ++i) {
         const PosePiece& p = pose.pieces[i];

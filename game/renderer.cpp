@@ -1,8 +1,8 @@
 // The frame renderer: the view reset and the background, then the current
 // screen (title, level map, help and credits, shop, or the level with its
 // layers, actors, HUD, overlays and banners), then the fade and the present.
-// Nothing here changes the game but the two menu pulses and, in the
-// level-finished pause, the flag that hides the player's actor.
+// Nothing here changes the game: what moves on the screens by itself is
+// advanced by the update (screen_animations.cpp).
 #include "game/game.h"
 #include "game/menu_pulse.h"
 #include "game/player.h"
@@ -14,10 +14,6 @@
 #include "world/sprite_bank.h"
 
 namespace {
-
-// Kept for the whole run: each moves only while its screen is drawn.
-MenuPulse titlePulse;
-MenuPulse mapPulse;
 
 constexpr SheetPiece kTitleItems[3] = {pieceOf(sheet::kMenuPlay), pieceOf(sheet::kMenuHelp),
                                        pieceOf(sheet::kMenuQuit)};
@@ -50,13 +46,12 @@ void drawWhole(KGraphic* picture, int x, int y) {
     if (picture != nullptr) picture->DrawRegion(0, 0, 1024, 768, x, y, false, false);
 }
 
-void drawTitleScreen(Game& g) {
+void drawTitleScreen(const Game& g) {
     if (g.level != nullptr) {
         g.level->drawLayer(LayerCode::BackParallax);
         g.level->drawParallax(0);
     }
     drawWhole(g.screenPicture, 0, 0);
-    titlePulse.advance(g.frameTime);
     if (g.spriteSheet == nullptr) return;
     for (int item = 0; item < 3; ++item) {
         const float zoom = item == g.titleItem ? titlePulse.zoom : 1.0f;
@@ -64,7 +59,7 @@ void drawTitleScreen(Game& g) {
     }
 }
 
-void drawLevelMap(Game& g) {
+void drawLevelMap(const Game& g) {
     drawWhole(g.screenPicture, kMapX, kMapY);
 
     if (g.spriteSheet != nullptr) {
@@ -76,7 +71,6 @@ void drawLevelMap(Game& g) {
         }
     }
 
-    mapPulse.advance(g.frameTime);
     if (g.spriteSheet == nullptr) return;
 
     // The path under the nodes: nine segments in level order, each between
@@ -99,7 +93,7 @@ void drawLevelMap(Game& g) {
     }
 }
 
-void drawLevelScreen(Game& g) {
+void drawLevelScreen(const Game& g) {
     if (g.level != nullptr) {
         g.level->drawLayer(g.inWarpRoom ? LayerCode::AllTiles : LayerCode::BackAndOpaqueTiles);
     }
@@ -108,8 +102,8 @@ void drawLevelScreen(Game& g) {
 
     if (g.player != nullptr && g.level != nullptr) {
         if (g.state == ScreenState::LevelFinished) {
+            // The player's actor is hidden from the pause's second frame.
             drawPiece(g.spriteSheet, kLevelFinishedBanner, 404, 363);
-            if (g.player->actor != nullptr) g.player->actor->ownerDrawn = true;
         } else {
             const int viewX = truncToInt(-g.level->cameraX);
             const int viewY = truncToInt(-(g.level->cameraY - static_cast<float>(g.level->topMargin)));
@@ -140,7 +134,7 @@ void drawLevelScreen(Game& g) {
 
 }  // namespace
 
-void Game::render() {
+void Game::render() const {
     if (window != nullptr) window->SetViewTransform(0.0f, 0.0f, 0.0f, 1.0f, true);
     if (background != nullptr) background->DrawRegion(0, 0, 1024, 768, 0, 0, false, false);
 

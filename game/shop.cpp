@@ -217,20 +217,16 @@ void Game::updateShop() {
     placePointer(*this);
 }
 
-void Game::drawShop() {
-    // The player's figure, drawn as in play at screen (472, 494): the actor
-    // stands there for the drawing only and is put back exactly.
+void Game::drawShop() const {
+    // The player's figure, drawn as in play at screen (472, 494): as if the
+    // actor stood at the world point that the view puts there. The actor
+    // itself stays where it is.
     if (player != nullptr && level != nullptr && sprites != nullptr && player->actor != nullptr) {
-        Actor* actor = player->actor;
-        savedPlayerX = actor->position->x;
-        savedPlayerY = actor->position->y;
         const float viewTop = level->cameraY - static_cast<float>(level->topMargin);
-        actor->position->x = level->cameraX + 472.0f;
-        actor->position->y = viewTop + 494.0f;
-        player->drawArm(spriteSheet, truncToInt(-level->cameraX), truncToInt(-viewTop));
-        actor->draw(sprites->viewX, sprites->viewY);
-        actor->position->x = savedPlayerX;
-        actor->position->y = savedPlayerY;
+        const float x = level->cameraX + 472.0f;
+        const float y = viewTop + 494.0f;
+        player->drawArmAt(spriteSheet, x, y, truncToInt(-level->cameraX), truncToInt(-viewTop));
+        player->actor->drawAt(x, y, sprites->viewX, sprites->viewY);
     }
 
     if (font != nullptr && player != nullptr) {

@@ -8,17 +8,20 @@
 #include "world/sprite_bank.h"
 #include "world/sprite_kind.h"
 
-const Screen kEveryScreen[16] = {
-    Screen::Title,         Screen::TitleFadingOut, Screen::LevelMap, Screen::Help,
-    Screen::Credits,       Screen::GetReady,       Screen::Playing,  Screen::PlayingPosed,
-    Screen::Paused,        Screen::Dying,          Screen::LevelFinished, Screen::GameOver,
-    Screen::Shop,          Screen::ShopQuestionGrowing, Screen::QuitQuestion, Screen::Notice,
+const Screen kEveryScreen[18] = {
+    Screen::Title,         Screen::TitleFadingOut, Screen::LevelMapFadeInEnding,
+    Screen::LevelMap,      Screen::Help,           Screen::Credits,
+    Screen::GetReady,      Screen::Playing,        Screen::PlayingPosed,
+    Screen::Paused,        Screen::Dying,          Screen::LevelFinishedFirstFrame,
+    Screen::LevelFinished, Screen::GameOver,       Screen::Shop,
+    Screen::ShopQuestionGrowing, Screen::QuitQuestion, Screen::Notice,
 };
 
 const char* nameOf(Screen screen) {
     switch (screen) {
     case Screen::Title: return "Title";
     case Screen::TitleFadingOut: return "TitleFadingOut";
+    case Screen::LevelMapFadeInEnding: return "LevelMapFadeInEnding";
     case Screen::LevelMap: return "LevelMap";
     case Screen::Help: return "Help";
     case Screen::Credits: return "Credits";
@@ -27,6 +30,7 @@ const char* nameOf(Screen screen) {
     case Screen::PlayingPosed: return "PlayingPosed";
     case Screen::Paused: return "Paused";
     case Screen::Dying: return "Dying";
+    case Screen::LevelFinishedFirstFrame: return "LevelFinishedFirstFrame";
     case Screen::LevelFinished: return "LevelFinished";
     case Screen::GameOver: return "GameOver";
     case Screen::Shop: return "Shop";
@@ -56,6 +60,19 @@ void ScreenTour::openScreen(Screen screen) {
             frames(3);
             press(KitKeyReturn);
             frames(3);
+            break;
+        case Screen::LevelMapFadeInEnding:
+            // Return on the title's first item: the fade to black, the level
+            // map, and its fade back from black up to the update in which it
+            // runs out.
+            frames(3);
+            press(KitKeyReturn);
+            finishFade();
+            for (int i = 0; i < 100; ++i) {
+                game->update();
+                if (game->fadePhase != FadePhase::Running) break;
+                game->render();
+            }
             break;
         case Screen::LevelMap:
             frames(1);
@@ -113,6 +130,12 @@ void ScreenTour::openScreen(Screen screen) {
             game->state = ScreenState::Dying;
             game->dyingFrames = 10;
             frames(2);
+            break;
+        case Screen::LevelFinishedFirstFrame:
+            // As in the update in which the player reaches the exit.
+            startPlaying(0);
+            game->update();
+            game->finishLevel();
             break;
         case Screen::LevelFinished:
             startPlaying(0);

@@ -13,6 +13,7 @@
 enum class Screen {
     Title,
     TitleFadingOut,
+    LevelMapFadeInEnding,
     LevelMap,
     Help,
     Credits,
@@ -21,6 +22,7 @@ enum class Screen {
     PlayingPosed,
     Paused,
     Dying,
+    LevelFinishedFirstFrame,
     LevelFinished,
     GameOver,
     Shop,
@@ -29,14 +31,16 @@ enum class Screen {
     Notice,
 };
 
-extern const Screen kEveryScreen[16];
+extern const Screen kEveryScreen[18];
 const char* nameOf(Screen screen);
 std::ostream& operator<<(std::ostream& out, Screen screen);
 
 class ScreenTour : public GameTest {
 protected:
     // Opens the screen in the fixture's fresh game and leaves it after a
-    // whole pass (update and render).
+    // whole pass (update and render); the screens named ...Ending and
+    // ...FirstFrame are left right after the update that brought them there,
+    // before their frame is drawn.
     void openScreen(Screen screen);
 
 private:
