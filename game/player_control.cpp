@@ -83,6 +83,8 @@ void Player::update(float dt, uint32_t inputBits) {
         velocity.y -= kWaterExitKick;
     }
     if (moveCommand == MoveCommand::Up && pending == MoveState::Airborne) {
+        // "Leaving the vertical rope": the game's diagnostic line, written
+        // word for word as the game has always written it.
         std::printf("sortie de corde V\n");
         velocity.y = kRopeTopKick;
     }
