@@ -11,9 +11,9 @@
 namespace {
 
 struct Entry {
-  const char* name;
-  int width, height;
-  Image (*draw)();
+    const char* name;
+    int width, height;
+    Image (*draw)();
 };
 
 // Every picture of the program folder's list, with its drawing routine:
@@ -26,29 +26,29 @@ const Entry kPictures[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: artgen OUTPUT_FOLDER FONT_FOLDER PICTURE...\n");
-    return 2;
-  }
-  setFontFolder(argv[2]);
-  int failures = 0;
-  for (int i = 3; i < argc; ++i) {
-    const Entry* found = nullptr;
-    for (const Entry& e : kPictures)
-      if (std::strcmp(e.name, argv[i]) == 0) found = &e;
-    if (!found) {
-      std::fprintf(stderr, "artgen: no picture named %s\n", argv[i]);
-      ++failures;
-      continue;
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: artgen OUTPUT_FOLDER FONT_FOLDER PICTURE...\n");
+        return 2;
     }
-    Image img = found->draw();
-    if (img.width() != found->width || img.height() != found->height) {
-      std::fprintf(stderr, "artgen: %s is drawn %d x %d; the game is laid out for %d x %d\n", found->name,
-                   img.width(), img.height(), found->width, found->height);
-      ++failures;
-      continue;
+    setFontFolder(argv[2]);
+    int failures = 0;
+    for (int i = 3; i < argc; ++i) {
+        const Entry* found = nullptr;
+        for (const Entry& e : kPictures)
+            if (std::strcmp(e.name, argv[i]) == 0) found = &e;
+        if (!found) {
+            std::fprintf(stderr, "artgen: no picture named %s\n", argv[i]);
+            ++failures;
+            continue;
+        }
+        Image img = found->draw();
+        if (img.width() != found->width || img.height() != found->height) {
+            std::fprintf(stderr, "artgen: %s is drawn %d x %d; the game is laid out for %d x %d\n", found->name,
+                         img.width(), img.height(), found->width, found->height);
+            ++failures;
+            continue;
+        }
+        if (!img.savePng(std::string(argv[1]) + "/" + found->name)) ++failures;
     }
-    if (!img.savePng(std::string(argv[1]) + "/" + found->name)) ++failures;
-  }
-  return failures ? 1 : 0;
+    return failures ? 1 : 0;
 }

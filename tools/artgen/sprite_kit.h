@@ -9,7 +9,6 @@
 #include "shapes.h"
 #include "tools/common/sheet_layout.h"
 
-
 // Puts frame `index` of a strip, or a single piece, in its place on the
 // sheet; the areas of the pieces never overlap, so the frame replaces what is
 // there. Stops the generator when the drawing's size is not the piece's.
@@ -18,9 +17,9 @@ inline void putPiece(Image& sheetImg, const SheetRect& p, const Image& frame) { 
 
 // Draws shapes facing right; a figure facing left is mirrored about axis x.
 struct Facing {
-  int dir = 1;  // 1 right, -1 left
-  float axis = 30;
-  Shape operator()(const Shape& s) const { return dir > 0 ? s : shape::mirrorX(s, axis); }
+    int dir = 1;  // 1 right, -1 left
+    float axis = 30;
+    Shape operator()(const Shape& s) const { return dir > 0 ? s : shape::mirrorX(s, axis); }
 };
 
 // The sprite groups, each in its own file.

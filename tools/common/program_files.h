@@ -9,7 +9,7 @@ enum : int {
 #include "tools/common/program_files.def"
     Count
 };
-}
+}  // namespace PictureFile
 
 // In the sound bank's slot order, from 0.
 namespace SoundFile {
@@ -18,7 +18,7 @@ enum : int {
 #include "tools/common/program_files.def"
     Count
 };
-}
+}  // namespace SoundFile
 
 namespace MusicFile {
 enum : int {
@@ -26,7 +26,7 @@ enum : int {
 #include "tools/common/program_files.def"
     Count
 };
-}
+}  // namespace MusicFile
 
 // A picture's file and the size the game is laid out for.
 struct PictureFileSpec {
