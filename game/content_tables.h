@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "tools/common/sheet_layout.h"
 #include "world/level.h"
 
 // The ten jar tiles, by tile id. Every jar is Solid and is struck from below.
@@ -51,14 +52,14 @@ void fillMasterProfile(CollisionProfile& profile);
 enum class DefHolder : int32_t { Nobody, Game, Player, Monsters };
 
 // One row of the sprite definition table. propertyKind names the tile kind
-// whose property is the row's spawn property (0 for none: -1).
+// whose property is the row's spawn property (0 for none: -1). The strip of
+// the sheet gives the frames: their count, the first frame's corner and one
+// frame's size.
 struct SpriteDefRow {
     int32_t kind;
     int32_t propertyKind;
     int32_t frameDelay;
-    int32_t frameCount;
-    int32_t sheetX, sheetY;
-    int32_t frameWidth, frameHeight;
+    SheetRect strip;
     int32_t boxWidth, boxHeight;
     int32_t extraX, extraY;
     int32_t loops;

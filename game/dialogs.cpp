@@ -8,9 +8,11 @@
 
 namespace {
 
-constexpr SheetPiece kLeftButton{269, 819, 379, 844};
-constexpr SheetPiece kRightButton{269, 793, 379, 818};
-constexpr SheetPiece kNoticeButton{269, 845, 379, 870};
+constexpr SheetPiece kBox = pieceOf(sheet::kDialogBox);
+constexpr SheetPiece kLeftButton = pieceOf(sheet::kButtonNo);
+constexpr SheetPiece kRightButton = pieceOf(sheet::kButtonYes);
+constexpr SheetPiece kNoticeButton = pieceOf(sheet::kButtonOk);
+constexpr SheetPiece kPointer = pieceOf(sheet::kPointer);
 
 constexpr int32_t kGrowing = 0;
 constexpr int32_t kShrinking = 1;
@@ -36,7 +38,7 @@ void Game::openDialog(const char* text, DialogKind kind) {
     dialogKind = kind;
 }
 
-void Game::drawDialog() {
+void Game::animateDialog() {
     if (dialogText == nullptr) return;
 
     if (dialogPhase == kGrowing) {
@@ -52,10 +54,20 @@ void Game::drawDialog() {
             dialogPhase = kSteady;
         }
     }
+    pointerPulse = static_cast<float>(pointerPulse + (pointerPulseRising ? 1 : -1) * frameTime * kPulseRate);
+    if (pointerPulse < 1.0f && !pointerPulseRising) {
+        pointerPulseRising = true;
+    } else if (pointerPulse > 2.0f && pointerPulseRising) {
+        pointerPulseRising = false;
+    }
+}
+
+void Game::drawDialog() const {
+    if (dialogText == nullptr) return;
     const float alpha = dialogZoom < 1.0f ? dialogZoom : 1.0f;
 
     if (spriteSheet != nullptr) spriteSheet->FillBox(0, 0, 1024, 768, 0, 0, 0, 0.75f * alpha);
-    drawPiece(spriteSheet, Piece::dialogBox, 378, 310, dialogZoom, alpha);
+    drawPiece(spriteSheet, kBox, 378, 310, dialogZoom, alpha);
 
     if (dialogPhase == kSteady) {
         if (font != nullptr) font->drawTextCentered(360, 1.0f, "%s", dialogText);
@@ -67,11 +79,5 @@ void Game::drawDialog() {
         }
     }
 
-    pointerPulse = static_cast<float>(pointerPulse + (pointerPulseRising ? 1 : -1) * frameTime * kPulseRate);
-    if (pointerPulse < 1.0f && !pointerPulseRising) {
-        pointerPulseRising = true;
-    } else if (pointerPulse > 2.0f && pointerPulseRising) {
-        pointerPulseRising = false;
-    }
-    drawPiece(spriteSheet, Piece::pointer, truncToInt(pointerX), truncToInt(pointerY), pointerPulse, 0.6f);
+    drawPiece(spriteSheet, kPointer, truncToInt(pointerX), truncToInt(pointerY), pointerPulse, 0.6f);
 }

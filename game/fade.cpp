@@ -1,5 +1,5 @@
 // The screen fade to black and back that the menus run when they change
-// screen. The update counts the fade down; this draws its veil.
+// screen. The update counts the fade down and ends it; this draws its veil.
 #include "game/game.h"
 #include "platform/graphic.h"
 
@@ -17,13 +17,18 @@ void Game::startFadeIn() {
     fadeOut = false;
 }
 
-void Game::drawFade() {
+void Game::settleFade() {
     if (!fadeOut && fadePhase == FadePhase::Done) {
         fadePhase = FadePhase::Idle;
         fadeTimer = 0;
-        return;
     }
-    if (fadePhase == FadePhase::Idle || spriteSheet == nullptr) return;
+}
+
+void Game::drawFade() const {
+    // A fade from black that has run out shows nothing (the update settles
+    // it back to idle).
+    if (fadePhase == FadePhase::Idle || (!fadeOut && fadePhase == FadePhase::Done)) return;
+    if (spriteSheet == nullptr) return;
     const float progress = (300.0f - fadeTimer) / 300.0f;
     const float alpha = fadeOut ? progress : 1.0f - progress;
     spriteSheet->FillBox(0, 0, 1024, 768, 0, 0, 0, alpha);

@@ -33,6 +33,11 @@ float gameMilliseconds(uint32_t previous, uint32_t now) {
 }  // namespace
 
 void Game::update() {
+    stepFrame();
+    animateScreen();
+}
+
+void Game::stepFrame() {
     const uint32_t now = KSystem::ActiveMilliseconds();
     if (lastTick == kNoTick) {
         lastTick = now;
@@ -172,6 +177,9 @@ bool Game::updateMenuPage() {
 }
 
 bool Game::updateLevelFinished() {
+    // The first frame of the pause shows the player under the banner; from
+    // the second on, its actor is hidden.
+    if (player != nullptr && level != nullptr && player->actor != nullptr) player->actor->ownerDrawn = true;
     // Only the actors move: no monsters, camera, timers or effects.
     if (sprites != nullptr) sprites->update(frameTime);
     levelFinishedTimer -= frameTime;

@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "platform/user_input.h"
 #include "platform/window.h"
+#include "tools/common/program_files.h"
 #include "world/font.h"
 #include "world/sound_bank.h"
 
@@ -28,9 +29,27 @@ const char* makePath(const char* name) {
     return path;
 }
 
+void reportSmallPicture(const KGraphic* picture, const char* name) {
+    if (picture == nullptr || !picture->Loaded()) return;
+    for (const PictureFileSpec& file : kPictureFiles) {
+        if (std::strcmp(file.name, name) != 0) continue;
+        if (picture->Width() < file.width || picture->Height() < file.height) {
+            std::printf("%s is %d x %d, smaller than the %d x %d the game is laid out for\n", name,
+                        picture->Width(), picture->Height(), file.width, file.height);
+        }
+        return;
+    }
+}
+
+bool loadPictureFile(KGraphic* picture, const char* name) {
+    if (!picture->LoadImageFile(makePath(name), true, true)) return false;
+    reportSmallPicture(picture, name);
+    return true;
+}
+
 KGraphic* loadPicture(const char* name) {
     KGraphic* picture = MakePicture();
-    if (!picture->LoadImageFile(makePath(name), true, true)) {
+    if (!loadPictureFile(picture, name)) {
         delete picture;
         return nullptr;
     }
@@ -74,7 +93,9 @@ bool Game::init() {
             delete font;
             font = nullptr;
         } else {
+            reportSmallPicture(font->glyphs, "fonte.png");
             font->loadDigits(makePath("numbers.png"));
+            reportSmallPicture(font->digits, "numbers.png");
         }
     }
 

@@ -134,6 +134,9 @@ public:
     bool fadeOut = false;
     const char* message = nullptr;
     WeaponKind weapon = WeaponKind::Gun;
+    // The player's position kept while the shop draws its figure elsewhere.
+    // The shop now draws the figure at its own place without moving the
+    // actor, so nothing is kept or put back; the fields stay in the record.
     float savedPlayerX = 0.0f;
     float savedPlayerY = 0.0f;
     ScreenState state = ScreenState::None;
@@ -185,9 +188,14 @@ public:
     bool init();
 
     // One frame: the update changes the game, the render only draws it and
-    // ends with the kit's present.
+    // ends with the kit's present. Render can be called any number of times
+    // between two updates, or not at all, without changing the game.
     void update();
-    void render();
+    void render() const;
+    // The update's two halves: the frame's step (clock, input, fade, screen
+    // state machine), then what moves on the screen that the frame shows.
+    void stepFrame();
+    void animateScreen();
 
     // --- Screens -------------------------------------------------------
     // The title menu over its scrolling backdrop, with the menu music.
@@ -229,13 +237,17 @@ public:
 
     // --- Dialogs, messages and fades ---------------------------------------
     void openDialog(const char* text, DialogKind kind);
-    void drawDialog();
+    // One frame of the open dialog's zoom and of its pointer's pulse.
+    void animateDialog();
+    void drawDialog() const;
     void updateMessage();
-    void drawMessage();
+    void drawMessage() const;
     void startFadeOut();
     // Starts the fade back from black that follows a change of screen.
     void startFadeIn();
-    void drawFade();
+    // A fade from black that has run out goes back to idle.
+    void settleFade();
+    void drawFade() const;
 
     // --- Lives, warp rooms and level end ----------------------------------
     void loseLife();
@@ -265,18 +277,18 @@ public:
     // Starts a beam in the first free rail slot; none free, no beam.
     void addRail(int x1, int y1, int x2, int y2, float vx, float vy);
     void updateRails();
-    void drawRails();
+    void drawRails() const;
 
     // --- HUD and health bars ---------------------------------------------
-    void drawHud();
-    void drawHealthBar(Actor* actor);
-    void drawHealthBars();
+    void drawHud() const;
+    void drawHealthBar(Actor* actor) const;
+    void drawHealthBars() const;
 
     // --- Shop -------------------------------------------------------------
     void enterShop();
     void leaveShop();
     void updateShop();
-    void drawShop();
+    void drawShop() const;
 
     // Builds a level from a built-in map text (null: the title's backdrop)
     // and returns it; the caller stores it as `level`.
@@ -291,6 +303,15 @@ public:
 // text lives in the kit's one path buffer until the next path is asked for.
 const char* makePath(const char* name);
 
-// Loads a picture through makePath; null (and the picture released) when it
-// cannot be loaded.
+// Loads a picture file of the program folder, through makePath, into the
+// picture; false when it cannot be loaded. A picture smaller than the size
+// the program folder's list gives it is taken, and named in one line.
+bool loadPictureFile(KGraphic* picture, const char* name);
+// The one line for a loaded picture smaller than the list's size for its
+// file: "<file> is W x H, smaller than the W x H the game is laid out for".
+// Nothing for a picture of that size or larger, or a file not on the list.
+void reportSmallPicture(const KGraphic* picture, const char* name);
+
+// A new picture loaded by loadPictureFile; null (and the picture released)
+// when it cannot be loaded.
 KGraphic* loadPicture(const char* name);

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr SheetPiece kBarFrame{380, 792, 440, 797};
+constexpr SheetPiece kBarFrame = pieceOf(sheet::kHealthFrame);
 
 }  // namespace
 
-void Game::drawHealthBar(Actor* actor) {
+void Game::drawHealthBar(Actor* actor) const {
     if (spriteSheet == nullptr || actor == nullptr || actor->dead || !(actor->barTimer > 0)) return;
     const float alpha = actor->barTimer > 1000 ? 1.0f : actor->barTimer / 1000.0f;
 
@@ -39,7 +39,7 @@ void Game::drawHealthBar(Actor* actor) {
                          static_cast<float>(barX) + 59.0f * ratio, static_cast<float>(barY + 4), r, g, b, alpha);
 }
 
-void Game::drawHealthBars() {
+void Game::drawHealthBars() const {
     if (sprites == nullptr) return;
     for (Actor* a = sprites->firstActor; a != nullptr; a = a->next) {
         if (spriteSheet != nullptr && SpriteKind::isMonster(a->kind) && a->barTimer > 0) drawHealthBar(a);

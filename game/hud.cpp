@@ -7,13 +7,18 @@
 
 namespace {
 
-constexpr SheetPiece kPanel{380, 798, 1020, 810};
-constexpr SheetPiece kKeyIcon{60, 0, 93, 27};
-constexpr SheetPiece kLifeIcon{93, 0, 115, 26};
+constexpr SheetPiece kPanel = pieceOf(sheet::kHudPanel);
+constexpr SheetPiece kCoinIcon = pieceOf(sheet::kCoinIcon);
+constexpr SheetPiece kXpIcon = pieceOf(sheet::kXpIcon);
+constexpr SheetPiece kKeyIcon = pieceOf(sheet::kKeyIcon);
+constexpr SheetPiece kLifeIcon = pieceOf(sheet::kLifeIcon);
 
-// By WeaponKind; the heavy gun has no icon.
+// By WeaponKind, the pictures of the weapons' pickups; the heavy gun has no
+// icon.
 constexpr SheetPiece kWeaponIcons[6] = {
-    {420, 0, 468, 48}, {0, 0, 0, 0}, {468, 0, 516, 48}, {516, 0, 564, 48}, {564, 0, 612, 48}, {612, 0, 660, 48},
+    pieceOf(sheet::kGunPickup),    {0, 0, 0, 0},
+    pieceOf(sheet::kRocketPickup), pieceOf(sheet::kHomingPickup),
+    pieceOf(sheet::kRailPickup),   pieceOf(sheet::kGrenadePickup),
 };
 
 void drawNumberIfNotNegative(Font* font, int32_t value, int x, int y) {
@@ -22,11 +27,11 @@ void drawNumberIfNotNegative(Font* font, int32_t value, int x, int y) {
 
 }  // namespace
 
-void Game::drawHud() {
+void Game::drawHud() const {
     if (spriteSheet != nullptr) {
         drawPiece(spriteSheet, kPanel, 192, 0);
-        drawPiece(spriteSheet, Piece::coinIcon, 198, 10);
-        drawPiece(spriteSheet, Piece::xpIcon, 326, 14);
+        drawPiece(spriteSheet, kCoinIcon, 198, 10);
+        drawPiece(spriteSheet, kXpIcon, 326, 14);
         drawPiece(spriteSheet, kKeyIcon, 432, 10);
         drawPiece(spriteSheet, kLifeIcon, 532, 10);
     }

@@ -8,6 +8,7 @@
 #include "game/monster_context.h"
 #include "game/player.h"
 #include "platform/graphic.h"
+#include "tools/common/program_files.h"
 #include "world/actor.h"
 #include "world/geometry.h"
 #include "world/sprite_bank.h"
@@ -15,8 +16,10 @@
 
 namespace {
 
-const char* const kLevelPictureFiles[LevelPicture::Count] = {
-    "table_prop.png", "w1tileset1.png", "w1tileset2.png", "w1paralax1.png", "w1paralax2.png", "w1toper.png",
+// The picture of each LevelPicture slot, in slot order.
+constexpr int kLevelPictureFiles[LevelPicture::Count] = {
+    PictureFile::PropertyTable, PictureFile::Tileset1,    PictureFile::Tileset2,
+    PictureFile::FrontParallax, PictureFile::FarParallax, PictureFile::TopStrip,
 };
 
 // The Game's id fields, in the order of their holder slots.
@@ -86,7 +89,8 @@ Level* Game::buildLevel(const char* mapText) {
     // they are.
     const int32_t pictureSlots = levelIndex == 4 ? LevelPicture::Parallax1 : LevelPicture::Count;
     for (int32_t slot = 0; slot < pictureSlots; ++slot) {
-        if (levelPictures[slot] == nullptr) levelPictures[slot] = loadPicture(kLevelPictureFiles[slot]);
+        const char* file = kPictureFiles[kLevelPictureFiles[slot]].name;
+        if (levelPictures[slot] == nullptr) levelPictures[slot] = loadPicture(file);
     }
     for (int32_t slot = 0; slot < LevelPicture::Count; ++slot) built->pictures[slot] = levelPictures[slot];
     built->font = font;
@@ -119,10 +123,11 @@ Level* Game::buildLevel(const char* mapText) {
             case DefHolder::Nobody: break;
             }
             if (row.holder == DefHolder::Player && *holder != -1) continue;
+            const SheetRect& strip = row.strip;
             int32_t id = sprites->addSpriteDef(spriteSheet, row.kind, spawnProperty(*built, row.propertyKind),
-                                               row.frameDelay, row.frameCount, row.sheetX, row.sheetY,
-                                               row.frameWidth, row.frameHeight, row.boxWidth, row.boxHeight,
-                                               row.extraX, row.extraY, row.loops, row.dieAtEnd);
+                                               row.frameDelay, strip.frames, strip.x, strip.y, strip.w, strip.h,
+                                               row.boxWidth, row.boxHeight, row.extraX, row.extraY, row.loops,
+                                               row.dieAtEnd);
             if (holder != nullptr) *holder = id;
         }
     }

@@ -6,8 +6,8 @@ struct MenuPulse {
     float zoom = 1.0f;
     bool rising = true;
 
-    // One drawn frame: moves the zoom by frameTime x 0.0005 and turns at the
-    // bounds.
+    // One frame of its screen: moves the zoom by frameTime x 0.0005 and
+    // turns at the bounds.
     void advance(float frameTime) {
         const float step = frameTime * 0.0005f;
         if (rising) {
@@ -25,3 +25,8 @@ struct MenuPulse {
         }
     }
 };
+
+// The title's and the level map's pulses, kept for the whole run: each moves
+// only in the frames that show its screen, so it goes on where it stopped.
+extern MenuPulse titlePulse;
+extern MenuPulse mapPulse;

@@ -14,9 +14,9 @@ void Game::updateMessage() {
     }
 }
 
-void Game::drawMessage() {
+void Game::drawMessage() const {
     if (message == nullptr || font == nullptr) return;
     const float alpha = messageTimer > 1000 ? 1.0f : 1.0f - (1000.0f - messageTimer) / 1000.0f;
-    drawPiece(spriteSheet, Piece::dialogBox, 378, 310, 1.0f, alpha);
+    drawPiece(spriteSheet, pieceOf(sheet::kDialogBox), 378, 310, 1.0f, alpha);
     font->drawTextCentered(384, alpha, "%s", message);
 }

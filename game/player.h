@@ -115,6 +115,8 @@ public:
     // The damage texts and the posed figure (firing, aiming up, crouching),
     // at the view offset.
     void drawArm(KGraphic* sheet, int viewX, int viewY);
+    // The same, with the figure drawn as if the actor stood at (x, y).
+    void drawArmAt(KGraphic* sheet, float x, float y, int viewX, int viewY);
 
 private:
     // Left and Right: the command, the signed speed and the two strips.

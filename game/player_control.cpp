@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "game/player.h"
+#include "game/sheet_pieces.h"
 #include "platform/graphic.h"
 #include "world/actor.h"
 #include "world/numeric.h"
@@ -82,6 +83,8 @@ void Player::update(float dt, uint32_t inputBits) {
         velocity.y -= kWaterExitKick;
     }
     if (moveCommand == MoveCommand::Up && pending == MoveState::Airborne) {
+        // "Leaving the vertical rope": the game's diagnostic line, written
+        // word for word as the game has always written it.
         std::printf("sortie de corde V\n");
         velocity.y = kRopeTopKick;
     }
@@ -232,10 +235,10 @@ void Player::jump(float impulse) {
 
 namespace {
 
-// One piece of the posed figure: a rectangle of the sprite sheet, drawn at
-// an offset from the frame's top-left corner on the screen.
+// One piece of the posed figure: a piece of the sprite sheet, drawn at an
+// offset from the frame's top-left corner on the screen.
 struct PosePiece {
-    float x1, y1, x2, y2;
+    SheetPiece piece;
     int dx, dy;
     float angle;
 };
@@ -247,15 +250,23 @@ struct Pose {
     int count;
 };
 
-constexpr PosePiece kBodyLeft = {382, 474, 442, 534, -14, 0, 0.0f};
-constexpr PosePiece kBodyRight = {443, 474, 503, 534, 14, 0, 0.0f};
+constexpr PosePiece kBodyLeft = {pieceOf(sheet::kPosedLeft), -14, 0, 0.0f};
+constexpr PosePiece kBodyRight = {pieceOf(sheet::kPosedRight), 14, 0, 0.0f};
+constexpr SheetPiece kGunLeft = pieceOf(sheet::kGunLeft);
+constexpr SheetPiece kGunRight = pieceOf(sheet::kGunRight);
+constexpr int kArmNormal = 0;
+constexpr int kArmUp = 2;
 
-const Pose kNormalLeft = {{kBodyLeft, {504, 508, 519, 523, 16, 7, 0.0f}, {504, 474, 545, 490, -9, 16, 0.0f}}, 3};
-const Pose kNormalRight = {{kBodyRight, {550, 508, 565, 523, 28, 7, 0.0f}, {504, 491, 545, 507, 26, 16, 0.0f}}, 3};
-const Pose kAimUpLeft = {{kBodyLeft, {534, 508, 549, 523, 19, 7, 0.0f}, {504, 474, 545, 490, 12, -3, -90.0f}}, 3};
-const Pose kAimUpRight = {{kBodyRight, {580, 508, 595, 523, 26, 7, 0.0f}, {504, 491, 545, 507, 8, -2, 90.0f}}, 3};
-const Pose kCrouchLeft = {{{730, 474, 790, 507, 0, 20, 0.0f}, {504, 474, 545, 490, -19, 36, 0.0f}}, 2};
-const Pose kCrouchRight = {{{669, 474, 729, 507, 0, 20, 0.0f}, {504, 491, 545, 507, 37, 36, 0.0f}}, 2};
+const Pose kNormalLeft = {
+    {kBodyLeft, {pieceOf(sheet::kArmLeft, kArmNormal), 16, 7, 0.0f}, {kGunLeft, -9, 16, 0.0f}}, 3};
+const Pose kNormalRight = {
+    {kBodyRight, {pieceOf(sheet::kArmRight, kArmNormal), 28, 7, 0.0f}, {kGunRight, 26, 16, 0.0f}}, 3};
+const Pose kAimUpLeft = {
+    {kBodyLeft, {pieceOf(sheet::kArmLeft, kArmUp), 19, 7, 0.0f}, {kGunLeft, 12, -3, -90.0f}}, 3};
+const Pose kAimUpRight = {
+    {kBodyRight, {pieceOf(sheet::kArmRight, kArmUp), 26, 7, 0.0f}, {kGunRight, 8, -2, 90.0f}}, 3};
+const Pose kCrouchLeft = {{{pieceOf(sheet::kCrouchLeft), 0, 20, 0.0f}, {kGunLeft, -19, 36, 0.0f}}, 2};
+const Pose kCrouchRight = {{{pieceOf(sheet::kCrouchRight), 0, 20, 0.0f}, {kGunRight, 37, 36, 0.0f}}, 2};
 
 const Pose& poseOf(int32_t stance, int32_t facing) {
     const bool left = facing == Facing::Left;
@@ -267,18 +278,21 @@ const Pose& poseOf(int32_t stance, int32_t facing) {
 }  // namespace
 
 void Player::drawArm(KGraphic* sheet, int viewX, int viewY) {
+    if (actor == nullptr) return;
+    drawArmAt(sheet, actor->position->x, actor->position->y, viewX, viewY);
+}
+
+void Player::drawArmAt(KGraphic* sheet, float x, float y, int viewX, int viewY) {
     if (sheet == nullptr || actor == nullptr || !actor->ownerDrawn) return;
     drawDamageTexts();
 
     // The frame's top-left corner on the screen.
-    const int ox = truncToInt(actor->position->x - (actor->frameWidth() - actor->boxWidth()) / 2 +
-                              actor->boxOffsetX() + viewX);
-    const int oy = truncToInt(actor->position->y - (actor->frameHeight() - actor->boxHeight()) / 2 +
-                              actor->boxOffsetY() + viewY);
+    const int ox = truncToInt(x - (actor->frameWidth() - actor->boxWidth()) / 2 + actor->boxOffsetX() + viewX);
+    const int oy = truncToInt(y - (actor->frameHeight() - actor->boxHeight()) / 2 + actor->boxOffsetY() + viewY);
     const Pose& pose = poseOf(stance, facing);
     for (int i = 0; i < pose.count; ++i) {
         const PosePiece& p = pose.pieces[i];
-        sheet->DrawRegionTransformed(p.x1, p.y1, p.x2, p.y2, ox + p.dx, oy + p.dy, p.angle, 1.0f, 1.0f,
-                                     false, false, 0.0f, 0.0f);
+        sheet->DrawRegionTransformed(p.piece.x1, p.piece.y1, p.piece.x2, p.piece.y2, ox + p.dx, oy + p.dy,
+                                     p.angle, 1.0f, 1.0f, false, false, 0.0f, 0.0f);
     }
 }

@@ -86,7 +86,7 @@ void Game::updateRails() {
     }
 }
 
-void Game::drawRails() {
+void Game::drawRails() const {
     if (level == nullptr || spriteSheet == nullptr) return;
     const float viewX = level->cameraX;
     const float viewY = level->cameraY - static_cast<float>(level->topMargin);

@@ -1,8 +1,8 @@
 // The frame renderer: the view reset and the background, then the current
 // screen (title, level map, help and credits, shop, or the level with its
 // layers, actors, HUD, overlays and banners), then the fade and the present.
-// Nothing here changes the game but the two menu pulses and, in the
-// level-finished pause, the flag that hides the player's actor.
+// Nothing here changes the game: what moves on the screens by itself is
+// advanced by the update (screen_animations.cpp).
 #include "game/game.h"
 #include "game/menu_pulse.h"
 #include "game/player.h"
@@ -15,23 +15,19 @@
 
 namespace {
 
-// Kept for the whole run: each moves only while its screen is drawn.
-MenuPulse titlePulse;
-MenuPulse mapPulse;
-
-constexpr SheetPiece kTitleItems[3] = {
-    {269, 870, 379, 895},  // play
-    {269, 896, 379, 921},  // help
-    {269, 922, 379, 947},  // quit
-};
+constexpr SheetPiece kTitleItems[3] = {pieceOf(sheet::kMenuPlay), pieceOf(sheet::kMenuHelp),
+                                       pieceOf(sheet::kMenuQuit)};
 constexpr int kTitleItemX = 457;
 constexpr int kTitleItemY[3] = {421, 459, 497};
 
-constexpr SheetPiece kLevelNode{700, 0, 761, 31};
-constexpr SheetPiece kLevelFinishedBanner{380, 819, 595, 860};
-constexpr SheetPiece kDoorHint{883, 31, 1024, 56};
-constexpr SheetPiece kPauseBanner{380, 861, 495, 898};
-constexpr SheetPiece kGameOverBanner{0, 31, 215, 68};
+constexpr SheetPiece kCoinIcon = pieceOf(sheet::kCoinIcon);
+constexpr SheetPiece kXpIcon = pieceOf(sheet::kXpIcon);
+constexpr SheetPiece kPointer = pieceOf(sheet::kPointer);
+constexpr SheetPiece kLevelNode = pieceOf(sheet::kLevelNode);
+constexpr SheetPiece kLevelFinishedBanner = pieceOf(sheet::kLevelFinished);
+constexpr SheetPiece kDoorHint = pieceOf(sheet::kDoorHint);
+constexpr SheetPiece kPauseBanner = pieceOf(sheet::kPause);
+constexpr SheetPiece kGameOverBanner = pieceOf(sheet::kGameOver);
 
 // The map picture's corner: a 640 x 480 area centred on the screen.
 constexpr int kMapX = 192;
@@ -50,13 +46,12 @@ void drawWhole(KGraphic* picture, int x, int y) {
     if (picture != nullptr) picture->DrawRegion(0, 0, 1024, 768, x, y, false, false);
 }
 
-void drawTitleScreen(Game& g) {
+void drawTitleScreen(const Game& g) {
     if (g.level != nullptr) {
         g.level->drawLayer(LayerCode::BackParallax);
         g.level->drawParallax(0);
     }
     drawWhole(g.screenPicture, 0, 0);
-    titlePulse.advance(g.frameTime);
     if (g.spriteSheet == nullptr) return;
     for (int item = 0; item < 3; ++item) {
         const float zoom = item == g.titleItem ? titlePulse.zoom : 1.0f;
@@ -64,19 +59,18 @@ void drawTitleScreen(Game& g) {
     }
 }
 
-void drawLevelMap(Game& g) {
+void drawLevelMap(const Game& g) {
     drawWhole(g.screenPicture, kMapX, kMapY);
 
     if (g.spriteSheet != nullptr) {
-        drawPiece(g.spriteSheet, Piece::coinIcon, 232, 662);
-        drawPiece(g.spriteSheet, Piece::xpIcon, 222, 702);
+        drawPiece(g.spriteSheet, kCoinIcon, 232, 662);
+        drawPiece(g.spriteSheet, kXpIcon, 222, 702);
         if (g.font != nullptr && g.player != nullptr) {
             if (g.player->coins >= 0) g.font->drawNumber(g.player->coins, 272, 1.0f, 666);
             if (g.player->xpLevel >= 0) g.font->drawNumber(g.player->xpLevel, 272, 1.0f, 702);
         }
     }
 
-    mapPulse.advance(g.frameTime);
     if (g.spriteSheet == nullptr) return;
 
     // The path under the nodes: nine segments in level order, each between
@@ -92,14 +86,14 @@ void drawLevelMap(Game& g) {
         const int y = kMapY + kNodeOffsets[i].y;
         if (i == g.mapCursor) {
             drawPiece(g.spriteSheet, kLevelNode, x, y, mapPulse.zoom);
-            drawPiece(g.spriteSheet, Piece::pointer, x + 21, y + 10);
+            drawPiece(g.spriteSheet, kPointer, x + 21, y + 10);
         } else {
             drawPiece(g.spriteSheet, kLevelNode, x, y);
         }
     }
 }
 
-void drawLevelScreen(Game& g) {
+void drawLevelScreen(const Game& g) {
     if (g.level != nullptr) {
         g.level->drawLayer(g.inWarpRoom ? LayerCode::AllTiles : LayerCode::BackAndOpaqueTiles);
     }
@@ -108,8 +102,8 @@ void drawLevelScreen(Game& g) {
 
     if (g.player != nullptr && g.level != nullptr) {
         if (g.state == ScreenState::LevelFinished) {
+            // The player's actor is hidden from the pause's second frame.
             drawPiece(g.spriteSheet, kLevelFinishedBanner, 404, 363);
-            if (g.player->actor != nullptr) g.player->actor->ownerDrawn = true;
         } else {
             const int viewX = truncToInt(-g.level->cameraX);
             const int viewY = truncToInt(-(g.level->cameraY - static_cast<float>(g.level->topMargin)));
@@ -140,7 +134,7 @@ void drawLevelScreen(Game& g) {
 
 }  // namespace
 
-void Game::render() {
+void Game::render() const {
     if (window != nullptr) window->SetViewTransform(0.0f, 0.0f, 0.0f, 1.0f, true);
     if (background != nullptr) background->DrawRegion(0, 0, 1024, 768, 0, 0, false, false);
 

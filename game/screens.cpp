@@ -8,13 +8,14 @@
 #include "platform/graphic.h"
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "tools/common/program_files.h"
 #include "world/sprite_bank.h"
 
 namespace {
 
-// The music of a level by levelIndex % 5; the numbers skip 3.
-const char* const kWorldMusic[5] = {
-    "world1.ogg", "world2.ogg", "world4.ogg", "world5.ogg", "world6.ogg",
+// The music of a level by levelIndex % 5; the file names' numbers skip 3.
+constexpr int kWorldMusic[5] = {
+    MusicFile::World1, MusicFile::World2, MusicFile::World4, MusicFile::World5, MusicFile::World6,
 };
 
 }  // namespace
@@ -28,7 +29,7 @@ void Game::changeMusic(const char* file) {
 void Game::loadScreenPicture(const char* name) {
     delete screenPicture;
     screenPicture = MakePicture();
-    screenPicture->LoadImageFile(makePath(name), true, true);
+    loadPictureFile(screenPicture, name);
 }
 
 void Game::releaseLevel() {
@@ -86,5 +87,5 @@ void Game::startLevel() {
 void Game::playWorldMusic() {
     int index = levelIndex % 5;
     if (index < 0) index += 5;
-    changeMusic(kWorldMusic[index]);
+    changeMusic(kMusicFiles[kWorldMusic[index]]);
 }

@@ -1,21 +1,22 @@
-// Pieces of the sprite sheet "sprites.png" that the screens, the HUD and
-// the dialogs draw, by their corners in sheet pixels, and the one way they
-// are drawn.
+// Drawing pieces of the sprite sheet "sprites.png". Where each piece lies is
+// written once, in tools/common/sheet_layout.def; the game turns those
+// rectangles into the corners the kit draws from.
 #pragma once
+
+#include "tools/common/sheet_layout.h"
 
 class KGraphic;
 
+// A rectangle of the sheet by its corners, in sheet pixels.
 struct SheetPiece {
     float x1, y1, x2, y2;
 };
 
-namespace Piece {
-// Shared by the level map, the HUD, the dialogs and the shop.
-constexpr SheetPiece coinIcon{0, 0, 22, 30};
-constexpr SheetPiece xpIcon{22, 0, 59, 23};
-constexpr SheetPiece pointer{361, 44, 384, 65};
-constexpr SheetPiece dialogBox{0, 793, 267, 941};
-}  // namespace Piece
+// Frame `frame` of a strip of the sheet (a single piece has only frame 0).
+constexpr SheetPiece pieceOf(const SheetRect& rect, int frame = 0) {
+    return {static_cast<float>(rect.frameX(frame)), static_cast<float>(rect.y),
+            static_cast<float>(rect.frameX(frame + 1)), static_cast<float>(rect.bottom())};
+}
 
 // The piece with its top-left corner at (x, y), scaled by zoom about its
 // centre, at the alpha; angle 0, no flips. Nothing without a sheet.

@@ -18,9 +18,10 @@
 
 namespace {
 
-constexpr SheetPiece kBoughtBadge{661, 26, 699, 51};
-constexpr SheetPiece kTooDearBadge{661, 0, 699, 25};
-constexpr SheetPiece kOrnament{380, 934, 425, 961};
+constexpr SheetPiece kBoughtBadge = pieceOf(sheet::kBadgeBought);
+constexpr SheetPiece kTooDearBadge = pieceOf(sheet::kBadgeTooDear);
+constexpr SheetPiece kOrnament = pieceOf(sheet::kOrnament);
+constexpr SheetPiece kPointer = pieceOf(sheet::kPointer);
 
 struct Offer {
     bool paidWithSkillPoints;  // an upgrade; else an item bought once with coins
@@ -134,7 +135,7 @@ void advanceAnimation(float frameTime) {
 void Game::enterShop() {
     delete background;
     background = MakePicture();
-    background->LoadImageFile(makePath("shop.png"), true, true);
+    loadPictureFile(background, "shop.png");
     pointerX = 0;
     pointerY = 0;
     selection = ShopItem::Jump;
@@ -216,20 +217,16 @@ void Game::updateShop() {
     placePointer(*this);
 }
 
-void Game::drawShop() {
-    // The player's figure, drawn as in play at screen (472, 494): the actor
-    // stands there for the drawing only and is put back exactly.
+void Game::drawShop() const {
+    // The player's figure, drawn as in play at screen (472, 494): as if the
+    // actor stood at the world point that the view puts there. The actor
+    // itself stays where it is.
     if (player != nullptr && level != nullptr && sprites != nullptr && player->actor != nullptr) {
-        Actor* actor = player->actor;
-        savedPlayerX = actor->position->x;
-        savedPlayerY = actor->position->y;
         const float viewTop = level->cameraY - static_cast<float>(level->topMargin);
-        actor->position->x = level->cameraX + 472.0f;
-        actor->position->y = viewTop + 494.0f;
-        player->drawArm(spriteSheet, truncToInt(-level->cameraX), truncToInt(-viewTop));
-        actor->draw(sprites->viewX, sprites->viewY);
-        actor->position->x = savedPlayerX;
-        actor->position->y = savedPlayerY;
+        const float x = level->cameraX + 472.0f;
+        const float y = viewTop + 494.0f;
+        player->drawArmAt(spriteSheet, x, y, truncToInt(-level->cameraX), truncToInt(-viewTop));
+        player->actor->drawAt(x, y, sprites->viewX, sprites->viewY);
     }
 
     if (font != nullptr && player != nullptr) {
@@ -264,5 +261,5 @@ void Game::drawShop() {
         spriteSheet->DrawRegionTransformed(kOrnament.x1, kOrnament.y1, kOrnament.x2, kOrnament.y2, 493, 673,
                                            shopSwingAngle, 1.0f, 0.5f, false, false, 0.0f, 0.0f);
     }
-    drawPiece(spriteSheet, Piece::pointer, truncToInt(pointerX), truncToInt(pointerY), shopPointerPulse, 0.6f);
+    drawPiece(spriteSheet, kPointer, truncToInt(pointerX), truncToInt(pointerY), shopPointerPulse, 0.6f);
 }

@@ -133,14 +133,16 @@ bool Actor::isOnGround() const {
     return physics && standsOnSomething(profile.state);
 }
 
-void Actor::draw(float offsetX, float offsetY) const {
+void Actor::draw(float offsetX, float offsetY) const { drawAt(position->x, position->y, offsetX, offsetY); }
+
+void Actor::drawAt(float x, float y, float offsetX, float offsetY) const {
     if (ownerDrawn || !def || def->sheet == nullptr || !def->visible) return;
     const float x1 = static_cast<float>(def->sheetX + def->frame * def->frameWidth);
     const float y1 = static_cast<float>(def->sheetY);
     const float x2 = x1 + static_cast<float>(def->frameWidth);
     const float y2 = static_cast<float>(def->sheetY + def->frameHeight);
-    const int dx = truncToInt(truncToInt(position->x) + offsetX);
-    const int dy = truncToInt(truncToInt(position->y) + offsetY);
+    const int dx = truncToInt(truncToInt(x) + offsetX);
+    const int dy = truncToInt(truncToInt(y) + offsetY);
     def->sheet->DrawRegionTransformed(x1, y1, x2, y2, dx, dy, angle, scale, alpha, false, dead,
                                       0.0f, 0.0f);
 }

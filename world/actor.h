@@ -218,6 +218,8 @@ public:
 
     // Draws the current frame at the position plus the offset.
     void draw(float offsetX, float offsetY) const;
+    // Draws the current frame as if the actor stood at (x, y).
+    void drawAt(float x, float y, float offsetX, float offsetY) const;
     // One horizontal or vertical step of dt game ms: speed cap, move,
     // damping (and gravity first in the vertical step).
     void stepX(float dt);

@@ -3,17 +3,6 @@
 #include "platform/sound.h"
 #include "platform/system.h"
 
-const char* const soundSlotFiles[kSoundSlotCount] = {
-    "banana.ogg",           "bee.ogg",          "boing2.ogg",         "breakjarre.ogg",
-    "breakjarre2.ogg",      "clef.ogg",         "click.ogg",          "explosion.ogg",
-    "fruit.ogg",            "fruit2.ogg",       "fruit3.ogg",         "grenade.ogg",
-    "grenadebounce.ogg",    "grizzly_abeille.ogg", "grizzly_chenille.ogg", "grizzly_cochon.ogg",
-    "grizzly_fantome.ogg",  "jump1.ogg",        "lifeup.ogg",         "lost.ogg",
-    "menusound.ogg",        "pickupgun.ogg",    "poc.ogg",            "rail.ogg",
-    "rebon.ogg",            "rebon2.ogg",       "rocket.ogg",         "rocketexplode.ogg",
-    "rocketfly.ogg",        "scorpion-killed.ogg", "splash.ogg",      "warn.ogg",
-};
-
 KSoundClip* loadSample(const char* path) {
     KSoundClip* clip = new KSoundClip();
     if (!clip->LoadFile(path, 100, false, 1)) {

@@ -3,51 +3,24 @@
 #pragma once
 #include <cstdint>
 
+#include "tools/common/program_files.h"
+
 class KSoundClip;
 
-// The named sounds, in load order; member v gets sample index v - 1.
+// The named sounds, in load order: the sound lines of the program folder's
+// list (tools/common/program_files.def); member v gets sample index v - 1.
 namespace SoundSlot {
 enum : int32_t {
-    banana = 1,
-    bee,
-    boing2,
-    breakjarre,
-    breakjarre2,
-    clef,
-    click,
-    explosion,
-    fruit,
-    fruit2,
-    fruit3,
-    grenade,
-    grenadebounce,
-    grizzlyAbeille,
-    grizzlyChenille,
-    grizzlyCochon,
-    grizzlyFantome,
-    jump1,
-    lifeup,
-    lost,
-    menusound,
-    pickupgun,
-    poc,
-    rail,
-    rebon,
-    rebon2,
-    rocket,
-    rocketexplode,
-    rocketfly,
-    scorpionKilled,
-    splash,
-    warn,
+#define PELMOX_SOUND(member, file) member = SoundFile::member + 1,
+#include "tools/common/program_files.def"
 };
 }
 
-constexpr int kSoundSlotCount = 32;
+constexpr int kSoundSlotCount = SoundFile::Count;
 constexpr int kMaxSamples = 64;
 
 // The file of each slot, in slot order.
-extern const char* const soundSlotFiles[kSoundSlotCount];
+inline constexpr const char* const (&soundSlotFiles)[kSoundSlotCount] = kSoundFiles;
 
 class SoundBank {
 public:

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/program_files.h"
+#include "tools/common/sheet_layout.h"
 #include "tools/common/tile_palette.h"
 
 namespace {
@@ -55,90 +57,54 @@ int opaqueCount(const Picture& p, int x1, int y1, int x2, int y2) {
   return n;
 }
 
-struct Size {
-  const char* file;
-  int width, height;
-};
-
-const Size kSizes[] = {
-    {"sprites.png", 1024, 1024},   {"fonte.png", 534, 12},        {"numbers.png", 270, 21},
-    {"w1bg.png", 1024, 768},       {"w1bg2.png", 1024, 768},      {"pres_layer.png", 1024, 768},
-    {"map.png", 640, 480},         {"help.png", 1024, 768},       {"credit.png", 1024, 768},
-    {"shop.png", 1024, 768},       {"table_prop.png", 624, 480},  {"w1tileset1.png", 624, 480},
-    {"w1tileset2.png", 624, 480},  {"w1paralax1.png", 1024, 768}, {"w1paralax2.png", 1024, 768},
-    {"w1toper.png", 1024, 100},
-};
-
+// Every picture of the program folder's list is there, at the size the
+// game is laid out for.
 TEST(Pictures, EveryFileHasItsSize) {
-  for (const Size& s : kSizes) {
-    const Picture& p = picture(s.file);
-    EXPECT_EQ(p.width, s.width) << s.file;
-    EXPECT_EQ(p.height, s.height) << s.file;
+  for (const PictureFileSpec& s : kPictureFiles) {
+    const Picture& p = picture(s.name);
+    EXPECT_EQ(p.width, s.width) << s.name;
+    EXPECT_EQ(p.height, s.height) << s.name;
   }
 }
 
-// A strip of frames on the sheet: the first frame's corner, one frame's size,
-// the number of frames, and whether it plays once and must end empty.
-struct SheetStrip {
-  const char* what;
-  int x, y, w, h, frames;
-  bool endsEmpty;
-};
+// The sheet's pieces all lie on a sprite sheet of the listed size.
+TEST(Pictures, TheSheetsPiecesFitTheSheetsSize) {
+  const PictureFileSpec& sheetFile = kPictureFiles[PictureFile::Sprites];
+  for (const SheetRect& s : sheet::kPieces) {
+    if (s.art == SheetArt::Unpainted) continue;
+    EXPECT_LE(s.right(), sheetFile.width) << s.name;
+    EXPECT_LE(s.bottom(), sheetFile.height) << s.name;
+  }
+}
 
-// Every rectangle the game reads from "sprites.png", except the right-facing
-// ghost (its rectangle runs off the sheet over other strips and is never drawn).
-const SheetStrip kSheet[] = {
-    {"spring", 0, 69, 48, 72, 10, false},          {"coin", 0, 214, 24, 24, 10, false},
-    {"big coin", 350, 0, 29, 27, 1, false},        {"key", 275, 0, 32, 32, 1, false},
-    {"extra life", 308, 0, 23, 20, 1, false},      {"platform", 177, 0, 98, 20, 1, false},
-    {"caterpillar L", 481, 57, 48, 40, 4, false},  {"caterpillar R", 675, 57, 48, 40, 4, false},
-    {"scorpion L", 151, 457, 50, 36, 3, false},    {"scorpion R", 0, 457, 50, 36, 3, false},
-    {"walker L", 481, 98, 71, 57, 7, false},       {"walker R", 481, 156, 71, 57, 7, false},
-    {"bee L", 0, 280, 60, 40, 2, false},           {"bee R", 0, 239, 60, 40, 2, false},
-    {"pig L", 70, 494, 68, 44, 1, false},          {"pig R", 0, 494, 68, 44, 1, false},
-    {"ghost L", 0, 633, 85, 92, 10, false},        {"idle L", 421, 335, 60, 60, 5, false},
-    {"idle R", 722, 335, 60, 60, 5, false},        {"jar debris", 332, 0, 17, 17, 1, false},
-    {"bump", 380, 0, 39, 42, 1, false},            {"gun pickup", 420, 0, 48, 48, 1, false},
-    {"rocket pickup", 468, 0, 48, 48, 1, false},   {"homing pickup", 516, 0, 48, 48, 1, false},
-    {"rail pickup", 564, 0, 48, 48, 1, false},     {"grenade pickup", 612, 0, 48, 48, 1, false},
-    {"splash", 814, 0, 30, 30, 7, true},           {"puff", 216, 33, 16, 16, 9, true},
-    {"gun shot", 216, 51, 16, 15, 1, false},       {"rocket shot", 233, 51, 20, 9, 1, false},
-    {"homing shot", 260, 51, 20, 9, 1, false},     {"spark", 362, 28, 17, 15, 1, false},
-    {"grenade", 382, 457, 16, 16, 40, false},      {"explosion", 0, 727, 64, 64, 16, true},
-    {"walk R", 241, 214, 60, 60, 13, false},       {"walk L", 241, 275, 60, 59, 13, false},
-    {"climb L", 0, 396, 60, 60, 7, false},         {"climb R", 0, 335, 60, 60, 7, false},
-    {"hang L", 722, 396, 60, 60, 5, false},        {"hang R", 421, 396, 60, 60, 5, false},
-    {"dialog box", 0, 793, 267, 148, 1, false},    {"button yes", 269, 793, 110, 25, 1, false},
-    {"button no", 269, 819, 110, 25, 1, false},    {"button ok", 269, 845, 110, 25, 1, false},
-    {"pointer", 361, 44, 23, 21, 1, false},        {"menu play", 269, 870, 110, 25, 1, false},
-    {"menu help", 269, 896, 110, 25, 1, false},    {"menu quit", 269, 922, 110, 25, 1, false},
-    {"coin icon", 0, 0, 22, 30, 1, false},         {"xp icon", 22, 0, 37, 23, 1, false},
-    {"level node", 700, 0, 61, 31, 1, false},      {"level finished", 380, 819, 215, 41, 1, false},
-    {"door hint", 883, 31, 141, 25, 1, false},     {"pause", 380, 861, 115, 37, 1, false},
-    {"game over", 0, 31, 215, 37, 1, false},       {"hud panel", 380, 798, 640, 12, 1, false},
-    {"key icon", 60, 0, 33, 27, 1, false},         {"life icon", 93, 0, 22, 26, 1, false},
-    {"health frame", 380, 792, 60, 5, 1, false},   {"badge bought", 661, 26, 38, 25, 1, false},
-    {"badge too dear", 661, 0, 38, 25, 1, false},  {"ornament", 380, 934, 45, 27, 1, false},
-    {"posed body L", 382, 474, 60, 60, 1, false},  {"posed body R", 443, 474, 60, 60, 1, false},
-    {"crouch L", 730, 474, 60, 33, 1, false},      {"crouch R", 669, 474, 60, 33, 1, false},
-    {"gun L", 504, 474, 41, 16, 1, false},         {"gun R", 504, 491, 41, 16, 1, false},
-    {"arms L", 504, 508, 15, 15, 3, false},        {"arms R", 550, 508, 15, 15, 3, false},
-};
-
+// Every piece that the sheet's table lays out (the game draws only from
+// those) lies on the sheet and holds art in every frame; a strip played once
+// ends on an empty frame.
 TEST(Pictures, EverySheetFrameLiesOnTheSheetAndHoldsArt) {
   const Picture& p = picture("sprites.png");
   ASSERT_GT(p.width, 0) << "sprites.png does not read";
-  for (const SheetStrip& s : kSheet) {
-    int x2 = s.x + s.w * s.frames, y2 = s.y + s.h;
-    ASSERT_LE(x2, p.width) << s.what;
-    ASSERT_LE(y2, p.height) << s.what;
+  for (const SheetRect& s : sheet::kPieces) {
+    if (s.art == SheetArt::Unpainted) continue;
+    ASSERT_LE(s.right(), p.width) << s.name;
+    ASSERT_LE(s.bottom(), p.height) << s.name;
     for (int f = 0; f < s.frames; ++f) {
-      int fx = s.x + f * s.w;
-      int n = opaqueCount(p, fx, s.y, fx + s.w, y2);
-      if (s.endsEmpty && f == s.frames - 1)
-        EXPECT_EQ(n, 0) << s.what << ": a one-shot strip ends on an empty frame";
+      int n = opaqueCount(p, s.frameX(f), s.y, s.frameX(f + 1), s.bottom());
+      if (s.art == SheetArt::EndsEmpty && f == s.frames - 1)
+        EXPECT_EQ(n, 0) << s.name << ": a one-shot strip ends on an empty frame";
       else
-        EXPECT_GT(n, 0) << s.what << " frame " << f << " is empty";
+        EXPECT_GT(n, 0) << s.name << " frame " << f << " is empty";
+    }
+  }
+}
+
+// The pieces lie side by side: no two painted pieces share a pixel, so that
+// the generator's drawing of one never covers another.
+TEST(Pictures, NoTwoSheetPiecesOverlap) {
+  for (const SheetRect& a : sheet::kPieces) {
+    for (const SheetRect& b : sheet::kPieces) {
+      if (&a >= &b || a.art == SheetArt::Unpainted || b.art == SheetArt::Unpainted) continue;
+      const bool apart = a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+      EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
     }
   }
 }
@@ -216,7 +182,7 @@ TEST(Pictures, DigitsStandOnOneBaseline) {
 TEST(Pictures, PointerIsOpenInTheMiddle) {
   const Picture& p = picture("sprites.png");
   ASSERT_GT(p.width, 0);
-  const int cx = 361 + 23 / 2, cy = 44 + 21 / 2;
+  const int cx = sheet::kPointer.x + sheet::kPointer.w / 2, cy = sheet::kPointer.y + sheet::kPointer.h / 2;
   EXPECT_EQ(opaqueCount(p, cx - 4, cy - 4, cx + 5, cy + 5), 0);
 }
 

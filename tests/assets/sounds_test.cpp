@@ -18,6 +18,7 @@
 #include "platform/headless.h"
 #include "platform/sound.h"
 #include "support/headless_test.h"
+#include "tools/common/program_files.h"
 #include "world/sound_bank.h"
 
 namespace {
@@ -29,32 +30,40 @@ struct Expected {
     double maxSeconds;
 };
 
-// Effects are mono and short; the gun's shot restarts up to nine times a
+// Effects are mono and short, 0.05 to 3 seconds but for the lengths below;
+// music is stereo and loops for 30 to 90 seconds.
+constexpr Expected kEffect{nullptr, 1, 0.05, 3.0};
+constexpr Expected kMusic{nullptr, 2, 30.0, 90.0};
+
+// The effects of other lengths. The gun's shot restarts up to nine times a
 // second and the spring on every frame of contact, so both are very short.
-// Music is stereo and loops for 30 to 90 seconds.
-const Expected kSounds[] = {
-    {"banana.ogg", 1, 0.05, 3.0},          {"bee.ogg", 1, 0.05, 3.0},
-    {"boing2.ogg", 1, 0.05, 3.0},          {"breakjarre.ogg", 1, 0.05, 3.0},
-    {"breakjarre2.ogg", 1, 0.05, 3.0},     {"clef.ogg", 1, 0.05, 3.0},
-    {"click.ogg", 1, 0.01, 3.0},           {"explosion.ogg", 1, 0.3, 3.0},
-    {"fruit.ogg", 1, 0.05, 3.0},           {"fruit2.ogg", 1, 0.05, 3.0},
-    {"fruit3.ogg", 1, 0.05, 3.0},          {"grenade.ogg", 1, 0.05, 3.0},
-    {"grenadebounce.ogg", 1, 0.05, 3.0},   {"grizzly_abeille.ogg", 1, 0.05, 3.0},
-    {"grizzly_chenille.ogg", 1, 0.05, 3.0}, {"grizzly_cochon.ogg", 1, 0.05, 3.0},
-    {"grizzly_fantome.ogg", 1, 0.05, 3.0}, {"jump1.ogg", 1, 0.05, 1.0},
-    {"lifeup.ogg", 1, 0.3, 3.0},           {"lost.ogg", 1, 0.5, 4.0},
-    {"menusound.ogg", 1, 0.01, 0.5},       {"pickupgun.ogg", 1, 0.05, 3.0},
-    {"poc.ogg", 1, 0.02, 3.0},             {"rail.ogg", 1, 0.05, 3.0},
-    {"rebon.ogg", 1, 0.05, 0.4},           {"rebon2.ogg", 1, 0.05, 3.0},
-    {"rocket.ogg", 1, 0.06, 0.15},         {"rocketexplode.ogg", 1, 0.1, 3.0},
-    {"rocketfly.ogg", 1, 0.05, 3.0},       {"scorpion-killed.ogg", 1, 0.05, 3.0},
-    {"splash.ogg", 1, 0.05, 3.0},          {"warn.ogg", 1, 0.05, 3.0},
-    {"menu.ogg", 2, 30.0, 90.0},           {"world1.ogg", 2, 30.0, 90.0},
-    {"world2.ogg", 2, 30.0, 90.0},         {"world4.ogg", 2, 30.0, 90.0},
-    {"world5.ogg", 2, 30.0, 90.0},         {"world6.ogg", 2, 30.0, 90.0},
-    {"warp.ogg", 2, 30.0, 90.0},           {"level_finish.ogg", 2, 30.0, 90.0},
-    {"gameover.ogg", 2, 30.0, 90.0},
+const Expected kEffectLengths[] = {
+    {"click.ogg", 1, 0.01, 3.0},     {"explosion.ogg", 1, 0.3, 3.0},    {"jump1.ogg", 1, 0.05, 1.0},
+    {"lifeup.ogg", 1, 0.3, 3.0},     {"lost.ogg", 1, 0.5, 4.0},         {"menusound.ogg", 1, 0.01, 0.5},
+    {"poc.ogg", 1, 0.02, 3.0},       {"rebon.ogg", 1, 0.05, 0.4},       {"rocket.ogg", 1, 0.06, 0.15},
+    {"rocketexplode.ogg", 1, 0.1, 3.0},
 };
+
+// Every sound and music file of the program folder's list, effects first.
+std::vector<Expected> expectedFiles() {
+    std::vector<Expected> all;
+    for (const char* file : kSoundFiles) {
+        Expected e = kEffect;
+        e.file = file;
+        for (const Expected& length : kEffectLengths) {
+            if (std::strcmp(length.file, file) == 0) e = length;
+        }
+        all.push_back(e);
+    }
+    for (const char* file : kMusicFiles) {
+        Expected e = kMusic;
+        e.file = file;
+        all.push_back(e);
+    }
+    return all;
+}
+
+const std::vector<Expected> kSounds = expectedFiles();
 
 constexpr int kRate = 44100;
 const double kMinusOneDb = std::pow(10.0, -1.0 / 20.0);
@@ -202,10 +211,14 @@ TEST(SoundFiles, EffectsAreAboutEquallyLoudAndTheMusicSitsBelowThem) {
 }
 
 TEST(SoundFiles, EverySampleTheSoundBankLoadsIsGenerated) {
-    for (const char* slotFile : soundSlotFiles) {
-        bool listed = std::any_of(std::begin(kSounds), std::end(kSounds),
-                                  [&](const Expected& e) { return std::strcmp(e.file, slotFile) == 0; });
-        EXPECT_TRUE(listed) << slotFile;
+    for (const char* slotFile : soundSlotFiles) EXPECT_TRUE(decode(slotFile).opened) << slotFile;
+}
+
+TEST(SoundFiles, EveryLengthRuleNamesAnEffectOfTheList) {
+    for (const Expected& length : kEffectLengths) {
+        const bool listed = std::any_of(std::begin(kSoundFiles), std::end(kSoundFiles),
+                                        [&](const char* file) { return std::strcmp(file, length.file) == 0; });
+        EXPECT_TRUE(listed) << length.file;
     }
 }
 

@@ -14,7 +14,8 @@ using headless::KitCall;
 
 class Dialogs : public GameTest {
 protected:
-    // The kit calls of one drawDialog (or drawFade) alone.
+    // The kit calls of one drawDialog (or drawFade) alone; a frame of the
+    // dialog is its animation (in the update) and then its drawing.
     std::vector<KitCall> callsOf(const std::function<void()>& draw) {
         headless::clearCalls();
         headless::recordCalls(true);
@@ -23,6 +24,10 @@ protected:
         return headless::calls();
     }
     const std::function<void()> drawDialog = [this] { game->drawDialog(); };
+    const std::function<void()> dialogFrame = [this] {
+        game->animateDialog();
+        game->drawDialog();
+    };
     const std::function<void()> drawFade = [this] { game->drawFade(); };
 
     static int countPiece(const std::vector<KitCall>& calls, double x1, double y1) {
@@ -37,7 +42,8 @@ protected:
 TEST_F(Dialogs, NullTextDrawsNothing) {
     game->openDialog(nullptr, DialogKind::Question);
     game->frameTime = 16;
-    EXPECT_TRUE(callsOf(drawDialog).empty());
+    EXPECT_TRUE(callsOf(dialogFrame).empty());
+    EXPECT_EQ(game->dialogZoom, 0.0f);  // and does not move
 }
 
 TEST_F(Dialogs, GrowsToOnePointThreeThenSettlesWithButtonsOnlyWhenSteady) {
@@ -49,7 +55,7 @@ TEST_F(Dialogs, GrowsToOnePointThreeThenSettlesWithButtonsOnlyWhenSteady) {
     int updates = 0;
     float highest = 0;
     while (game->dialogPhase != 2 && updates < 100) {
-        const std::vector<KitCall> calls = callsOf(drawDialog);
+        const std::vector<KitCall> calls = callsOf(dialogFrame);
         ++updates;
         if (game->dialogPhase != 2) {
             EXPECT_EQ(countPiece(calls, 269, 819), 0);  // no buttons yet
@@ -97,8 +103,8 @@ TEST_F(Dialogs, WhileGrowingTheVeilBoxAndPointerFollowTheZoomAndTheTextWaits) {
     game->openDialog("Do you want to quit game ?", DialogKind::Question);
     game->pointerX = 442.7f;
     game->pointerY = 414.2f;
-    game->frameTime = 100;  // zoom 0.6 after the first draw
-    const std::vector<KitCall> calls = callsOf(drawDialog);
+    game->frameTime = 100;  // zoom 0.6 in the first frame
+    const std::vector<KitCall> calls = callsOf(dialogFrame);
     ASSERT_EQ(calls.size(), 3u);  // veil, box, pointer: no text, no buttons
     EXPECT_EQ(calls[0].op, "FillBox");
     EXPECT_NEAR(calls[0].args[7], 0.75 * 0.6, 1e-6);
@@ -227,12 +233,24 @@ TEST_F(Dialogs, FadeVeil) {
     calls = callsOf(drawFade);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args[7], 1.0);
-    // ...and is idle one draw after its timer ran out.
+    // ...and is gone in the frame in which its timer runs out, when the
+    // update settles it back to idle; drawing it changes nothing.
     game->fadePhase = FadePhase::Done;
     game->fadeTimer = 0;
     EXPECT_TRUE(callsOf(drawFade).empty());
+    EXPECT_EQ(game->fadePhase, FadePhase::Done);
+    game->settleFade();
     EXPECT_EQ(game->fadePhase, FadePhase::Idle);
     EXPECT_TRUE(callsOf(drawFade).empty());
+    // A fade to black that has run out holds the screen black.
+    game->startFadeOut();
+    game->fadePhase = FadePhase::Done;
+    game->fadeTimer = 0;
+    game->settleFade();
+    EXPECT_EQ(game->fadePhase, FadePhase::Done);
+    calls = callsOf(drawFade);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args[7], 1.0);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ protected:
     // present advances the test clock and applies the key script).
     void frames(int count = 1);
     // One pass of the main loop for long plays: the update, and the render
-    // only every eighth pass (drawing changes nothing in the game and takes
-    // most of a pass); the other passes are updateOnly().
+    // only every eighth pass (it takes most of a pass); the other passes are
+    // updateOnly(). Skipping renders plays the same game: drawing changes
+    // nothing, as render_only_draws_test.cpp checks on every screen.
     void quickFrame();
     // The update of one pass without its render: the clock steps by 12 or
     // 13 ms as the present would have stepped it.

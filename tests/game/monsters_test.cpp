@@ -43,8 +43,8 @@ protected:
         for (const SpriteDefRow& row : spriteDefTable) {
             if (row.holder != DefHolder::Monsters) continue;
             context.monsterDefs[row.holderSlot] = bank.addSpriteDef(
-                nullptr, row.kind, -1, row.frameDelay, row.frameCount, row.sheetX, row.sheetY,
-                row.frameWidth, row.frameHeight, row.boxWidth, row.boxHeight, row.extraX,
+                nullptr, row.kind, -1, row.frameDelay, row.strip.frames, row.strip.x, row.strip.y,
+                row.strip.w, row.strip.h, row.boxWidth, row.boxHeight, row.extraX,
                 row.extraY, row.loops, row.dieAtEnd);
         }
         heroDef = bank.addSpriteDef(nullptr, PlayerSprite, -1, 100, 5, 0, 0, 60, 60, 34, 50, 0, 0,

@@ -129,6 +129,7 @@ TEST_F(Renderer, TitlePulseGoesOnWhereItStopped) {
     game->showHelp();
     frames(20);  // the pulse stands still off the title
     game->showTitle();
+    frames(1);
     const double second = zoomNow();
     // The pulse is kept for the whole run, so the screens drawn by the
     // tests before this one leave it rising or falling: one frame's step on
@@ -142,6 +143,7 @@ TEST_F(Renderer, LevelMapPathNodesAndCursor) {
     game->showLevelMap();
     game->mapCursor = 3;
     game->player->coins = 1234;
+    frames(1);  // a frame of the level map moves its pulse
     const std::vector<KitCall> calls = renderCalls();
 
     EXPECT_GE(findCall(calls, "DrawRegion", "map.png"), 0);
@@ -356,24 +358,32 @@ TEST_F(Renderer, LevelFinishedHidesThePlayerFromTheSecondFrame) {
     startPlaying(0);
     Actor* actor = game->player->actor;
     ASSERT_NE(actor, nullptr);
-    game->finishLevel();
+    // The player's frame as its actor draws it now.
+    const auto frameOf = [&](double (&r)[4]) {
+        const SpriteDef& d = *actor->def;
+        r[0] = d.sheetX + d.frame * d.frameWidth;
+        r[1] = d.sheetY;
+        r[2] = r[0] + d.frameWidth;
+        r[3] = d.sheetY + d.frameHeight;
+    };
+    game->finishLevel();  // in the update of the pause's first frame
     const std::vector<KitCall> first = renderCalls();
     const std::vector<KitCall> banner = piecesOf(first, 380, 819, 595, 860);
     ASSERT_EQ(banner.size(), 1u);
     EXPECT_EQ(banner[0].args[kDx], 404);
     EXPECT_EQ(banner[0].args[kDy], 363);
-    EXPECT_TRUE(actor->ownerDrawn);
     // The player's actor under the banner in the first frame, gone in the
     // second.
-    const SpriteDef& d = *actor->def;
-    const double x1 = d.sheetX + d.frame * d.frameWidth;
-    const double y1 = d.sheetY;
-    const double x2 = x1 + d.frameWidth;
-    const double y2 = d.sheetY + d.frameHeight;
-    const int drawn = indexOfPiece(first, x1, y1, x2, y2);
+    double r[4];
+    frameOf(r);
+    const int drawn = indexOfPiece(first, r[0], r[1], r[2], r[3]);
     ASSERT_GE(drawn, 0);
     EXPECT_LT(drawn, indexOfPiece(first, 380, 819, 595, 860));
-    EXPECT_EQ(indexOfPiece(renderCalls(), x1, y1, x2, y2), -1);
+    EXPECT_FALSE(actor->ownerDrawn) << "drawing hides nothing";
+    game->update();
+    EXPECT_TRUE(actor->ownerDrawn);
+    frameOf(r);
+    EXPECT_EQ(indexOfPiece(renderCalls(), r[0], r[1], r[2], r[3]), -1);
 }
 
 TEST_F(Renderer, DoorHintFadesOverItsLastSecond) {

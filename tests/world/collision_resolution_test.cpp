@@ -581,9 +581,21 @@ TEST_F(Resolve, DeadActorsAreNeverResolved) {
 }
 
 TEST_F(Resolve, MissingActorsAreIgnored) {
-    load(kOpen);
+    load({"....", ".##.", ".##.", "...."});
+    // An actor in the block with its hits recorded: the rules move it, but
+    // resolving no actor leaves it, and the bank, as they are.
+    Actor* actor = place(50.0f, 50.0f, 0.2f, 0.2f);
+    actor->collideWithMap(&holder);
     bank.resolveVertical(nullptr);
     bank.resolveHorizontal(nullptr);
+    EXPECT_EQ(actor->position->x, 50.0f);
+    EXPECT_EQ(actor->position->y, 50.0f);
+    EXPECT_EQ(actor->velocity->y, 0.2f);
+    EXPECT_EQ(actor->profile.pendingState, MoveState::Airborne);
+    EXPECT_EQ(bank.firstActor, actor);
+    EXPECT_EQ(actor->next, nullptr);
+    bank.resolveVertical(actor);
+    EXPECT_NE(actor->position->y, 50.0f) << "the hits would have moved it";
 }
 
 TEST_F(Resolve, AStandingActorAlternatesWithAirborne) {

@@ -25,61 +25,62 @@ constexpr int kBaseline = 9;
 // spacing column on the right and, where the glyph leaves room, its first
 // column; between two letters the two outlines meet.
 void glyphInto(Image& img, int slot) {
-  int x0 = 1 + kGlyphX[slot], width = kGlyphX[slot + 1] - kGlyphX[slot];
-  if (width <= 0) return;
-  int room = std::max(1, width - 1);  // one column of spacing on the right
-  Image cell(width, 12);
-  Color ink = rgb(pal::kWhite);
-  if (slot == kMinusSlot) {
-    for (int x = 1; x < room; ++x)
-      for (int y = 6; y < 8; ++y) cell.at(x, y) = ink;
-  } else {
-    std::string ch(1, static_cast<char>(48 + slot));
-    TextMask m = renderText(ch, FontStyle::Bold, 10.5f);
-    int inkW = m.inkRight() - m.inkLeft();
-    if (inkW > room) m = renderText(ch, FontStyle::Bold, 10.5f, room / static_cast<float>(inkW) * 0.98f);
-    inkW = m.inkRight() - m.inkLeft();
-    int left = inkW < room ? std::max(1, (room - inkW + 1) / 2) : 0;
-    TextLook lk;
-    lk.top = rgb(pal::kWhite);
-    lk.bottom = rgb(pal::kCream);
-    paintText(cell, m, left - (m.inkLeft() - m.originX), kBaseline, lk);
-  }
-  cell.outline(rgb(pal::kInk), 1.2f);
-  for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < width; ++x) img.at(x0 + x, y) = cell.at(x, y);
+    int x0 = 1 + kGlyphX[slot], width = kGlyphX[slot + 1] - kGlyphX[slot];
+    if (width <= 0) return;
+    int room = std::max(1, width - 1);  // one column of spacing on the right
+    Image cell(width, 12);
+    Color ink = rgb(pal::kWhite);
+    if (slot == kMinusSlot) {
+        for (int x = 1; x < room; ++x)
+            for (int y = 6; y < 8; ++y) cell.at(x, y) = ink;
+    } else {
+        std::string ch(1, static_cast<char>(48 + slot));
+        TextMask m = renderText(ch, FontStyle::Bold, 10.5f);
+        int inkW = m.inkRight() - m.inkLeft();
+        if (inkW > room) m = renderText(ch, FontStyle::Bold, 10.5f, room / static_cast<float>(inkW) * 0.98f);
+        inkW = m.inkRight() - m.inkLeft();
+        int left = inkW < room ? std::max(1, (room - inkW + 1) / 2) : 0;
+        TextLook lk;
+        lk.top = rgb(pal::kWhite);
+        lk.bottom = rgb(pal::kCream);
+        paintText(cell, m, left - (m.inkLeft() - m.originX), kBaseline, lk);
+    }
+    cell.outline(rgb(pal::kInk), 1.2f);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < width; ++x) img.at(x0 + x, y) = cell.at(x, y);
 }
 
 }  // namespace
 
 Image drawGlyphStrip() {
-  Image img(534, 12);
-  for (int slot = 0; slot < 75; ++slot) glyphInto(img, slot);
-  return img;
+    Image img(534, 12);
+    for (int slot = 0; slot < 75; ++slot) glyphInto(img, slot);
+    return img;
 }
 
 // The digits stand over whatever the screen shows behind the HUD (canopy,
 // earth, stone, the night sky), so each has a firm outline and a soft dark
 // backing instead of a drop shadow.
 Image drawDigitStrip() {
-  Image img(270, 21);
-  TextLook lk;
-  lk.top = rgb(pal::kGoldLight);
-  lk.bottom = rgb(pal::kOrange);
-  lk.line = rgb(pal::kInk);
-  lk.lineWidth = 1.7f;
-  const float size = 18;
-  // One baseline for all: the digits sit level in a row of numbers, the
-  // row centred on the cell's middle by the ink of "0".
-  TextMask zero = renderText("0", FontStyle::Bold, size);
-  int baseline = static_cast<int>(std::lround(10.5f + (zero.baseline - zero.inkTop() - (zero.inkBottom() - zero.inkTop()) / 2.0f)));
-  for (int d = 0; d < 10; ++d) {
-    Image cell(27, 21);
-    TextMask m = renderText(std::to_string(d), FontStyle::Bold, size);
-    float inkCx = (m.inkLeft() + m.inkRight()) / 2.0f - m.originX;
-    paintText(cell, m, static_cast<int>(std::lround(13.5f - inkCx)), baseline, lk);
-    cell.halo(rgb(pal::kInk, 0.6f), 2.5f);
-    img.draw(cell, 27 * d, 0);
-  }
-  return img;
+    Image img(270, 21);
+    TextLook lk;
+    lk.top = rgb(pal::kGoldLight);
+    lk.bottom = rgb(pal::kOrange);
+    lk.line = rgb(pal::kInk);
+    lk.lineWidth = 1.7f;
+    const float size = 18;
+    // One baseline for all: the digits sit level in a row of numbers, the
+    // row centred on the cell's middle by the ink of "0".
+    TextMask zero = renderText("0", FontStyle::Bold, size);
+    int baseline = static_cast<int>(
+        std::lround(10.5f + (zero.baseline - zero.inkTop() - (zero.inkBottom() - zero.inkTop()) / 2.0f)));
+    for (int d = 0; d < 10; ++d) {
+        Image cell(27, 21);
+        TextMask m = renderText(std::to_string(d), FontStyle::Bold, size);
+        float inkCx = (m.inkLeft() + m.inkRight()) / 2.0f - m.originX;
+        paintText(cell, m, static_cast<int>(std::lround(13.5f - inkCx)), baseline, lk);
+        cell.halo(rgb(pal::kInk, 0.6f), 2.5f);
+        img.draw(cell, 27 * d, 0);
+    }
+    return img;
 }

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 namespace pal {
-constexpr uint32_t kInk = 0x24142c;       // outlines
-constexpr uint32_t kInkSoft = 0x46304e;   // inner lines
+constexpr uint32_t kInk = 0x24142c;      // outlines
+constexpr uint32_t kInkSoft = 0x46304e;  // inner lines
 constexpr uint32_t kWhite = 0xfff8ec;
 constexpr uint32_t kCream = 0xf5e3bc;
 

@@ -10,17 +10,17 @@
 constexpr float kPi = 3.14159265f;
 
 struct Vec2 {
-  float x = 0, y = 0;
+    float x = 0, y = 0;
 };
 
 struct Box {
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
 struct Shape {
-  std::function<float(float, float)> d;
-  Box box;
-  float operator()(float x, float y) const { return d(x, y); }
+    std::function<float(float, float)> d;
+    Box box;
+    float operator()(float x, float y) const { return d(x, y); }
 };
 
 namespace shape {
@@ -49,13 +49,13 @@ Shape mirrorX(const Shape& s, float axis);
 
 // How a solid form is lit: light from the top left, a dark rim, an outline.
 struct Look {
-  Color base;
-  Color dark;          // colour of the side turned away from the light
-  Color light;         // highlight colour
-  Color line;          // outline colour
-  float lineWidth = 1.2f;
-  float depth = 6.0f;  // px over which the form rounds off from its edge
-  float gloss = 0.5f;  // strength of the highlight
+    Color base;
+    Color dark;   // colour of the side turned away from the light
+    Color light;  // highlight colour
+    Color line;   // outline colour
+    float lineWidth = 1.2f;
+    float depth = 6.0f;  // px over which the form rounds off from its edge
+    float gloss = 0.5f;  // strength of the highlight
 };
 
 Look look(uint32_t base, uint32_t dark, uint32_t light, uint32_t line, float lineWidth = 1.2f);

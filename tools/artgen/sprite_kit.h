@@ -7,20 +7,19 @@
 #include "image.h"
 #include "palette.h"
 #include "shapes.h"
-#include "sheet_layout.h"
+#include "tools/common/sheet_layout.h"
 
-
-// Puts a drawn frame into the sheet at (x, y); the areas of the pieces never
-// overlap, so the frame replaces what is there.
-void put(Image& sheetImg, const Image& frame, int x, int y);
-void putFrame(Image& sheetImg, const Strip& s, int index, const Image& frame);
-inline void putPiece(Image& sheetImg, const Piece& p, const Image& frame) { put(sheetImg, frame, p.x, p.y); }
+// Puts frame `index` of a strip, or a single piece, in its place on the
+// sheet; the areas of the pieces never overlap, so the frame replaces what is
+// there. Stops the generator when the drawing's size is not the piece's.
+void putFrame(Image& sheetImg, const SheetRect& s, int index, const Image& frame);
+inline void putPiece(Image& sheetImg, const SheetRect& p, const Image& frame) { putFrame(sheetImg, p, 0, frame); }
 
 // Draws shapes facing right; a figure facing left is mirrored about axis x.
 struct Facing {
-  int dir = 1;  // 1 right, -1 left
-  float axis = 30;
-  Shape operator()(const Shape& s) const { return dir > 0 ? s : shape::mirrorX(s, axis); }
+    int dir = 1;  // 1 right, -1 left
+    float axis = 30;
+    Shape operator()(const Shape& s) const { return dir > 0 ? s : shape::mirrorX(s, axis); }
 };
 
 // The sprite groups, each in its own file.

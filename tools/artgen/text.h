@@ -10,18 +10,18 @@
 // Coverage of a rendered string; (0, 0) is the mask's top-left corner, the
 // pen started at x = originX on the baseline row `baseline`.
 struct TextMask {
-  int width = 0, height = 0;
-  int originX = 0, baseline = 0;
-  int advance = 0;  // pen advance of the whole string, px
-  std::vector<float> cover;
-  float at(int x, int y) const {
-    return (x < 0 || y < 0 || x >= width || y >= height) ? 0.0f : cover[static_cast<size_t>(y) * width + x];
-  }
-  // Tight ink box within the mask.
-  int inkLeft() const;
-  int inkRight() const;  // exclusive
-  int inkTop() const;
-  int inkBottom() const;  // exclusive
+    int width = 0, height = 0;
+    int originX = 0, baseline = 0;
+    int advance = 0;  // pen advance of the whole string, px
+    std::vector<float> cover;
+    float at(int x, int y) const {
+        return (x < 0 || y < 0 || x >= width || y >= height) ? 0.0f : cover[static_cast<size_t>(y) * width + x];
+    }
+    // Tight ink box within the mask.
+    int inkLeft() const;
+    int inkRight() const;  // exclusive
+    int inkTop() const;
+    int inkBottom() const;  // exclusive
 };
 
 enum class FontStyle { Regular, Bold, Condensed, CondensedBold, SerifBold };
@@ -33,12 +33,12 @@ void setFontFolder(const std::string& folder);
 TextMask renderText(const std::string& text, FontStyle style, float pixelSize, float xScale = 1.0f);
 
 struct TextLook {
-  Color top{1, 1, 1, 1};     // fill at the top of the ink
-  Color bottom{1, 1, 1, 1};  // fill at the bottom
-  Color line{0, 0, 0, 0};    // outline (alpha 0: none)
-  float lineWidth = 0;
-  Color shadow{0, 0, 0, 0};  // drop shadow (alpha 0: none)
-  int shadowX = 0, shadowY = 0;
+    Color top{1, 1, 1, 1};     // fill at the top of the ink
+    Color bottom{1, 1, 1, 1};  // fill at the bottom
+    Color line{0, 0, 0, 0};    // outline (alpha 0: none)
+    float lineWidth = 0;
+    Color shadow{0, 0, 0, 0};  // drop shadow (alpha 0: none)
+    int shadowX = 0, shadowY = 0;
 };
 
 // Paints the mask with its pen origin at (x, baselineY).

@@ -5,7 +5,6 @@
 #include "image.h"
 #include "shapes.h"
 
-
 // Each returns the cell of a tile id, or passes ids it does not draw on to
 // the next: terrain, then platforms, then objects; unknown ids are empty.
 Image drawTerrainTile(int id);

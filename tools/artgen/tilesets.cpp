@@ -5,16 +5,16 @@
 namespace {
 
 Image tileset(int firstId) {
-  Image img(624, 480);
-  for (int index = 0; index < 130; ++index) {
-    int id = firstId + index;
-    if (id == TilePalette::kEmpty) continue;  // fully transparent
-    Image cell = drawTerrainTile(id);
-    int x = 48 * (index / 10), y = 48 * (index % 10);
-    for (int yy = 0; yy < 48; ++yy)
-      for (int xx = 0; xx < 48; ++xx) img.at(x + xx, y + yy) = cell.at(xx, yy);
-  }
-  return img;
+    Image img(624, 480);
+    for (int index = 0; index < 130; ++index) {
+        int id = firstId + index;
+        if (id == TilePalette::kEmpty) continue;  // fully transparent
+        Image cell = drawTerrainTile(id);
+        int x = 48 * (index / 10), y = 48 * (index % 10);
+        for (int yy = 0; yy < 48; ++yy)
+            for (int xx = 0; xx < 48; ++xx) img.at(x + xx, y + yy) = cell.at(xx, yy);
+    }
+    return img;
 }
 
 }  // namespace

@@ -65,9 +65,9 @@ constexpr int kStoneRight = 233;
 constexpr int kStoneBottomLeft = 215;
 constexpr int kStoneBottom = 225;
 constexpr int kStoneBottomRight = 235;
-constexpr int kStoneSingle = 243;       // a lone bevelled stone block
-constexpr int kStoneFillCracked = 40;   // kStoneFill variant with a crack
-constexpr int kCrate = 245;             // wooden crate, a Solid block
+constexpr int kStoneSingle = 243;      // a lone bevelled stone block
+constexpr int kStoneFillCracked = 40;  // kStoneFill variant with a crack
+constexpr int kCrate = 245;            // wooden crate, a Solid block
 
 // ---- Sunken floors (SolidSunken: walkable 15 px below the cell top; also walls) ----
 // Grass tops whose top 15 rows hold only grass blades; earth below. They sit on
@@ -132,10 +132,10 @@ constexpr int kRope = 226;             // HorizontalRope, middle
 constexpr int kRopeRight = 236;        // HorizontalRope, right end with a hook
 
 // ---- Doors (drawn bottom-aligned: the door cell is the one just above the floor) ----
-constexpr int kWarpDoor1 = 6;    // single-cell warp door 1 (red)
-constexpr int kWarpDoor2 = 16;   // single-cell warp door 2 (blue)
-constexpr int kWarpDoor3 = 26;   // single-cell warp door 3 (green)
-constexpr int kShopDoor = 257;   // single-cell shop door
+constexpr int kWarpDoor1 = 6;   // single-cell warp door 1 (red)
+constexpr int kWarpDoor2 = 16;  // single-cell warp door 2 (blue)
+constexpr int kWarpDoor3 = 26;  // single-cell warp door 3 (green)
+constexpr int kShopDoor = 257;  // single-cell shop door
 // A 2 x 2 gate. Closed: kGateClosed* in three cells, the opener in the fourth
 // (bottom-right): a key door or the switch. Opened by the game into
 // kGateOpen* with the bottom-right variant of the opener.
@@ -143,36 +143,36 @@ constexpr int kGateClosedTopLeft = 237;
 constexpr int kGateClosedTopRight = 238;
 constexpr int kGateClosedBottomLeft = 239;
 constexpr int kGateClosedBottomRight = 240;  // a plain bottom-right that never opens
-constexpr int kKeyDoor1 = 147;  // opener, red lock: opens to warp door 1
-constexpr int kKeyDoor2 = 157;  // opener, blue lock: warp door 2
-constexpr int kKeyDoor3 = 167;  // opener, green lock: warp door 3
-constexpr int kKeyDoor4 = 177;  // opener, gold lock: level exit (opens on touch)
-constexpr int kKeyDoor5 = 187;  // opener, purple lock: level exit
-constexpr int kKeyDoor6 = 197;  // opener, orange lock: level exit
-constexpr int kSwitch = 219;    // opener, floor plate: opens to warp door 1
-constexpr int kGateOpenTopLeft = 248;      // written by the game
-constexpr int kGateOpenTopRight = 258;     // written by the game
-constexpr int kGateOpenBottomLeft = 249;   // written by the game
-constexpr int kGateOpenWarp1 = 246;        // bottom-right after the switch or key door 1
-constexpr int kGateOpenWarp2 = 256;        // after key door 2
-constexpr int kGateOpenWarp3 = 247;        // after key door 3
-constexpr int kGateOpenExit = 259;         // after key doors 4-6: the level exit
+constexpr int kKeyDoor1 = 147;               // opener, red lock: opens to warp door 1
+constexpr int kKeyDoor2 = 157;               // opener, blue lock: warp door 2
+constexpr int kKeyDoor3 = 167;               // opener, green lock: warp door 3
+constexpr int kKeyDoor4 = 177;               // opener, gold lock: level exit (opens on touch)
+constexpr int kKeyDoor5 = 187;               // opener, purple lock: level exit
+constexpr int kKeyDoor6 = 197;               // opener, orange lock: level exit
+constexpr int kSwitch = 219;                 // opener, floor plate: opens to warp door 1
+constexpr int kGateOpenTopLeft = 248;        // written by the game
+constexpr int kGateOpenTopRight = 258;       // written by the game
+constexpr int kGateOpenBottomLeft = 249;     // written by the game
+constexpr int kGateOpenWarp1 = 246;          // bottom-right after the switch or key door 1
+constexpr int kGateOpenWarp2 = 256;          // after key door 2
+constexpr int kGateOpenWarp3 = 247;          // after key door 3
+constexpr int kGateOpenExit = 259;           // after key doors 4-6: the level exit
 
 // ---- Jars (Solid, struck from below) ----
-constexpr int kJarPlain = 11;      // the look of every jar with hidden content
-constexpr int kJarGold = 21;       // checkpoint
-constexpr int kJarPower = 5;       // clears the monsters near it
-constexpr int kJarInvisible = 2;   // never drawn
-constexpr int kJarOrange = 3;      // drawn as kJarPlain in play
-constexpr int kJarBomb = 4;        // drawn as kJarPlain in play
-constexpr int kJarCoins = 51;      // drawn as kJarPlain in play
-constexpr int kJarBigCoin = 61;    // drawn as kJarPlain in play
-constexpr int kJarLife = 71;       // drawn as kJarPlain in play
-constexpr int kJarEnigma = 81;     // drawn as kJarPlain in play
+constexpr int kJarPlain = 11;     // the look of every jar with hidden content
+constexpr int kJarGold = 21;      // checkpoint
+constexpr int kJarPower = 5;      // clears the monsters near it
+constexpr int kJarInvisible = 2;  // never drawn
+constexpr int kJarOrange = 3;     // drawn as kJarPlain in play
+constexpr int kJarBomb = 4;       // drawn as kJarPlain in play
+constexpr int kJarCoins = 51;     // drawn as kJarPlain in play
+constexpr int kJarBigCoin = 61;   // drawn as kJarPlain in play
+constexpr int kJarLife = 71;      // drawn as kJarPlain in play
+constexpr int kJarEnigma = 81;    // drawn as kJarPlain in play
 
 // ---- Spawn markers (emptied when a level is built; editor markers in the picture) ----
-constexpr int kStartRight = 1;   // player start facing right
-constexpr int kStartLeft = 12;   // player start facing left
+constexpr int kStartRight = 1;  // player start facing right
+constexpr int kStartLeft = 12;  // player start facing left
 constexpr int kSpawnCoin = 10;
 constexpr int kSpawnBigCoin = 20;
 constexpr int kSpawnKey = 60;
@@ -195,12 +195,12 @@ constexpr int kSpawnScorpion2 = 63;
 constexpr int kSpawnScorpion3 = 64;
 constexpr int kSpawnScorpion4 = 65;
 constexpr int kSpawnGhost = 72;
-constexpr int kSpawnGun = 8;       // weapon pickups (stand 20 px below the cell top)
+constexpr int kSpawnGun = 8;  // weapon pickups (stand 20 px below the cell top)
 constexpr int kSpawnRocket = 18;
 constexpr int kSpawnHoming = 28;
 constexpr int kSpawnRail = 38;
 constexpr int kSpawnGrenade = 48;
-constexpr int kWarpExit1 = 7;   // where the player comes back from warp room 1 (never drawn)
+constexpr int kWarpExit1 = 7;  // where the player comes back from warp room 1 (never drawn)
 constexpr int kWarpExit2 = 17;
 constexpr int kWarpExit3 = 27;
 
@@ -212,16 +212,16 @@ constexpr int kFlowerYellow = 76;
 constexpr int kFlowerBlue = 77;
 constexpr int kMushroom = 78;
 constexpr int kRock = 79;
-constexpr int kBushLeft = 82;     // a wide bush, left half
-constexpr int kBushRight = 83;    // a wide bush, right half
-constexpr int kBush = 84;         // a small bush
-constexpr int kSignRight = 85;    // wooden sign, arrow right
-constexpr int kSignLeft = 86;     // wooden sign, arrow left
-constexpr int kSignNotice = 87;   // wooden sign with "!"
-constexpr int kFence = 88;        // fence, tileable
-constexpr int kFenceEnd = 89;     // fence post closing a fence on its right
-constexpr int kTreeTrunk = 93;    // trunk, tileable upward
-constexpr int kTreeRoots = 94;    // trunk foot with roots (stands on the floor)
+constexpr int kBushLeft = 82;    // a wide bush, left half
+constexpr int kBushRight = 83;   // a wide bush, right half
+constexpr int kBush = 84;        // a small bush
+constexpr int kSignRight = 85;   // wooden sign, arrow right
+constexpr int kSignLeft = 86;    // wooden sign, arrow left
+constexpr int kSignNotice = 87;  // wooden sign with "!"
+constexpr int kFence = 88;       // fence, tileable
+constexpr int kFenceEnd = 89;    // fence post closing a fence on its right
+constexpr int kTreeTrunk = 93;   // trunk, tileable upward
+constexpr int kTreeRoots = 94;   // trunk foot with roots (stands on the floor)
 // A 3 x 2 tree crown; the trunk (kTreeTrunk) stands under kTreeCrownBottom.
 constexpr int kTreeCrownTopLeft = 95;
 constexpr int kTreeCrownTop = 96;
@@ -241,20 +241,20 @@ constexpr int kCrystal = 109;
 constexpr int kStalactite = 110;  // hangs under a ceiling
 constexpr int kMushroomBig = 112;
 constexpr int kPebbles = 113;
-constexpr int kReeds = 114;       // reeds for a shore
-constexpr int kLilyPad = 115;     // floats on a water surface row (at row 20)
+constexpr int kReeds = 114;    // reeds for a shore
+constexpr int kLilyPad = 115;  // floats on a water surface row (at row 20)
 constexpr int kBarrel = 116;
-constexpr int kLantern = 117;     // lantern post
-constexpr int kFlag = 118;        // a goal flag
-constexpr int kArrowUp = 119;     // painted arrow "go up here"
+constexpr int kLantern = 117;  // lantern post
+constexpr int kFlag = 118;     // a goal flag
+constexpr int kArrowUp = 119;  // painted arrow "go up here"
 // Codes without a rule and the probe tiles: drawn and passable, scenery too.
-constexpr int kFern = 41;          // property 73
-constexpr int kDaisies = 92;       // property 104
-constexpr int kTallGrass = 101;    // property 43
-constexpr int kStump = 105;        // property 96
-constexpr int kBlueFlowers = 111;  // property 53
-constexpr int kClover = 121;       // property 33
-constexpr int kGravel = 255;       // property 50
+constexpr int kFern = 41;             // property 73
+constexpr int kDaisies = 92;          // property 104
+constexpr int kTallGrass = 101;       // property 43
+constexpr int kStump = 105;           // property 96
+constexpr int kBlueFlowers = 111;     // property 53
+constexpr int kClover = 121;          // property 33
+constexpr int kGravel = 255;          // property 50
 constexpr int kProbeGround = 195;     // ProbeGroundA: low grass; walkers count it as ground
 constexpr int kProbeGroundAlt = 205;  // ProbeGroundB: the same look
 

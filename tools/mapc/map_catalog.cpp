@@ -6,14 +6,14 @@ namespace mapc {
 
 const std::vector<MapSpec>& mapCatalog() {
     static const std::vector<MapSpec> catalog = {
-        {"level0", MapKind::Level, 0, 150, 10}, {"level1", MapKind::Level, 1, 70, 36},
-        {"level2", MapKind::Level, 2, 22, 104}, {"level3", MapKind::Level, 3, 100, 63},
-        {"level4", MapKind::Level, 4, 50, 50},  {"level5", MapKind::Level, 5, 22, 200},
-        {"level6", MapKind::Level, 6, 80, 80},  {"level7", MapKind::Level, 7, 200, 93},
+        {"level0", MapKind::Level, 0, 150, 10},  {"level1", MapKind::Level, 1, 70, 36},
+        {"level2", MapKind::Level, 2, 22, 104},  {"level3", MapKind::Level, 3, 100, 63},
+        {"level4", MapKind::Level, 4, 50, 50},   {"level5", MapKind::Level, 5, 22, 200},
+        {"level6", MapKind::Level, 6, 80, 80},   {"level7", MapKind::Level, 7, 200, 93},
         {"level8", MapKind::Level, 8, 100, 100}, {"level9", MapKind::Level, 9, 100, 100},
-        {"warp1", MapKind::Warp, 1, 15, 10},    {"warp2", MapKind::Warp, 2, 15, 10},
-        {"warp3", MapKind::Warp, 3, 15, 10},    {"warp4", MapKind::Warp, 4, 15, 10},
-        {"warp5", MapKind::Warp, 5, 15, 10},    {"warp6", MapKind::Warp, 6, 30, 10},
+        {"warp1", MapKind::Warp, 1, 15, 10},     {"warp2", MapKind::Warp, 2, 15, 10},
+        {"warp3", MapKind::Warp, 3, 15, 10},     {"warp4", MapKind::Warp, 4, 15, 10},
+        {"warp5", MapKind::Warp, 5, 15, 10},     {"warp6", MapKind::Warp, 6, 30, 10},
         {"warp7", MapKind::Warp, 7, 15, 10},
     };
     return catalog;

@@ -13,9 +13,9 @@ struct TerrainWord {
 };
 
 const TerrainWord kTerrainWords[] = {
-    {Terrain::Earth, "earth"},   {Terrain::Stone, "stone"},   {Terrain::Sunken, "sunken"},
-    {Terrain::Bridge, "bridge"}, {Terrain::Hedge, "hedge"},   {Terrain::Water, "water"},
-    {Terrain::Spikes, "spikes"}, {Terrain::RopeV, "rope"},    {Terrain::RopeH, "bars"},
+    {Terrain::Earth, "earth"},   {Terrain::Stone, "stone"}, {Terrain::Sunken, "sunken"},
+    {Terrain::Bridge, "bridge"}, {Terrain::Hedge, "hedge"}, {Terrain::Water, "water"},
+    {Terrain::Spikes, "spikes"}, {Terrain::RopeV, "rope"},  {Terrain::RopeH, "bars"},
 };
 
 bool parseTileId(const std::string& word, int* tile) {

@@ -10,16 +10,16 @@ namespace mapc {
 // Terrain families: a character of one of these stands for a whole set of
 // pieces, and the converter picks the piece from the cell's neighbours.
 enum class Terrain {
-    None,       // a fixed tile id
-    Earth,      // grass-topped earth, Solid
-    Stone,      // stone bricks, Solid
-    Sunken,     // sunken floor (grass on earth, or a stone step on stone), SolidSunken
-    Bridge,     // wooden bridge, OneWay
-    Hedge,      // leafy hedge, SoftFloor
-    Water,      // surface over water body
-    Spikes,     // a spike row
-    RopeV,      // vertical rope with a knotted lower end
-    RopeH,      // horizontal rope with hooks at both ends
+    None,    // a fixed tile id
+    Earth,   // grass-topped earth, Solid
+    Stone,   // stone bricks, Solid
+    Sunken,  // sunken floor (grass on earth, or a stone step on stone), SolidSunken
+    Bridge,  // wooden bridge, OneWay
+    Hedge,   // leafy hedge, SoftFloor
+    Water,   // surface over water body
+    Spikes,  // a spike row
+    RopeV,   // vertical rope with a knotted lower end
+    RopeH,   // horizontal rope with hooks at both ends
 };
 
 // The word that names a terrain in a legend, and back (Terrain::None for an

@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
         for (int b = 0; b < bands; ++b) {
             for (int y = 0; y < height * scale; ++y) {
                 for (int x = 0; x < columns * scale && b * columns * scale + x < width * scale; ++x) {
-                    unsigned char* p = &out.rgba[4 * ((static_cast<size_t>(b) * (height + 1) * scale + y) * out.width + x)];
+                    unsigned char* p =
+                        &out.rgba[4 * ((static_cast<size_t>(b) * (height + 1) * scale + y) * out.width + x)];
                     p[0] = static_cast<unsigned char>(120 + 60 * y / (height * scale));
                     p[1] = static_cast<unsigned char>(170 + 40 * y / (height * scale));
                     p[2] = 225;
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
                 int tile = cells[static_cast<size_t>(row) * width + column];
                 int b = column / columns;
                 if (tile > 0)
-                    drawTile(sets[tile < 130 ? 0 : 1], tile % 130, out, column % columns, b * (height + 1) + row, scale);
+                    drawTile(sets[tile < 130 ? 0 : 1], tile % 130, out, column % columns, b * (height + 1) + row,
+                             scale);
             }
         std::string path = outFolder + "/" + stem + ".png";
         if (!writePicture(path, out)) {

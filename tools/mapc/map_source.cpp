@@ -31,8 +31,8 @@ const LegendEntry* lookup(char symbol, const MapSource& map, const Legend& defau
 
 }  // namespace
 
-bool parseMapSource(const std::string& text, const std::string& fileName, const Legend& defaults,
-                    MapSource* map, std::string* error) {
+bool parseMapSource(const std::string& text, const std::string& fileName, const Legend& defaults, MapSource* map,
+                    std::string* error) {
     *map = MapSource();
     std::istringstream lines(text);
     std::string line;
@@ -104,8 +104,8 @@ bool parseMapSource(const std::string& text, const std::string& fileName, const 
         } else if (key == "size") {
             std::istringstream in(value);
             in >> map->width >> map->height;
-            if (in.fail() || !(in >> std::ws).eof() || map->width < 1 || map->height < 1 ||
-                map->width > 4095 || map->height > 4095)
+            if (in.fail() || !(in >> std::ws).eof() || map->width < 1 || map->height < 1 || map->width > 4095 ||
+                map->height > 4095)
                 return fail("size is \"<width> <height>\", each 1 to 4095");
             haveSize = true;
         } else if (key == "legend") {
@@ -166,8 +166,8 @@ bool compileMap(const MapSource& map, const Legend& defaults, std::vector<int>* 
         for (int column = 0; column < map.width; ++column) {
             const LegendEntry* entry = lookup(text[column], map, defaults);
             if (entry == nullptr) {
-                *error = std::string("unknown character '") + text[column] + "' in map row " +
-                         std::to_string(row) + ", column " + std::to_string(column);
+                *error = std::string("unknown character '") + text[column] + "' in map row " + std::to_string(row) +
+                         ", column " + std::to_string(column);
                 return false;
             }
             size_t index = static_cast<size_t>(row) * map.width + column;

@@ -35,8 +35,8 @@ struct MapSource {
 // the wrong number or length, characters that neither legend knows and
 // local characters that shadow the default legend. The error names the file
 // and line.
-bool parseMapSource(const std::string& text, const std::string& fileName, const Legend& defaults,
-                    MapSource* map, std::string* error);
+bool parseMapSource(const std::string& text, const std::string& fileName, const Legend& defaults, MapSource* map,
+                    std::string* error);
 
 // The source text of a map, in the layout parseMapSource reads.
 std::string formatMapSource(const MapSource& map);

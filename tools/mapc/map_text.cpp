@@ -31,8 +31,7 @@ std::string encodeMapText(int width, int height, const std::vector<int>& cells) 
     return text;
 }
 
-bool decodeMapText(const std::string& text, int* width, int* height, std::vector<int>* cells,
-                   std::string* error) {
+bool decodeMapText(const std::string& text, int* width, int* height, std::vector<int>* cells, std::string* error) {
     auto value = [&](size_t group, int* out) {
         int v = 0;
         for (size_t i = 3 * group; i < 3 * group + 3; ++i) {

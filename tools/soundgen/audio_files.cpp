@@ -66,8 +66,7 @@ bool writeOgg(const std::string& path, const Audio& audio, float quality, int se
         if (count > 0) {
             float** buffer = vorbis_analysis_buffer(&dsp, count);
             for (int i = 0; i < count; ++i)
-                for (int c = 0; c < audio.channels; ++c)
-                    buffer[c][i] = audio.samples[(pos + i) * audio.channels + c];
+                for (int c = 0; c < audio.channels; ++c) buffer[c][i] = audio.samples[(pos + i) * audio.channels + c];
         }
         vorbis_analysis_wrote(&dsp, std::max(count, 0));
         while (vorbis_analysis_blockout(&dsp, &block) == 1) {

@@ -1,5 +1,8 @@
 #include "tools/soundgen/catalogue.h"
 
+#include <cstdio>
+
+#include "tools/common/program_files.h"
 #include "tools/soundgen/effects.h"
 #include "tools/soundgen/songs.h"
 
@@ -17,56 +20,72 @@ constexpr double kMusicMomentLufs = -14.0;
 // there.
 constexpr double kCeiling = 0.8;
 
-Asset fx(const char* file, Mono (*make)(), double trimDb = 0.0) { return {file, make, nullptr, trimDb}; }
-Asset music(const char* file, Song (*make)()) { return {file, nullptr, make, 0.0}; }
+// The recipes name their files by their ids in the program folder's list.
+Asset fx(int sound, Mono (*make)(), double trimDb = 0.0) { return {kSoundFiles[sound], make, nullptr, trimDb}; }
+Asset music(int song, Song (*make)()) { return {kMusicFiles[song], nullptr, make, 0.0}; }
 
 }  // namespace
 
 const std::vector<Asset>& catalogue() {
     static const std::vector<Asset> assets = {
-        fx("banana.ogg", bigCoinChime),
-        fx("bee.ogg", beeBuzz),
-        fx("boing2.ogg", boing),
-        fx("breakjarre.ogg", jarKnock),
-        fx("breakjarre2.ogg", jarShatter),
-        fx("clef.ogg", keyJingle),
-        fx("click.ogg", click, -3.0),
-        fx("explosion.ogg", bigExplosion),
-        fx("fruit.ogg", coinChime, -1.0),
-        fx("fruit2.ogg", coinChimeLow, -1.0),
-        fx("fruit3.ogg", coinChimeBright, -1.0),
-        fx("grenade.ogg", grenadeThrow),
-        fx("grenadebounce.ogg", grenadeBounce),
-        fx("grizzly_abeille.ogg", beeDies),
-        fx("grizzly_chenille.ogg", caterpillarDies),
-        fx("grizzly_cochon.ogg", pigDies),
-        fx("grizzly_fantome.ogg", ghostDies),
-        fx("jump1.ogg", jump, -2.0),
-        fx("lifeup.ogg", extraLife),
-        fx("lost.ogg", lifeLost),
-        fx("menusound.ogg", menuTick, -3.0),
-        fx("pickupgun.ogg", weaponPickup),
-        fx("poc.ogg", pop),
-        fx("rail.ogg", railZap),
-        fx("rebon.ogg", spring, -2.0),
-        fx("rebon2.ogg", springHigh, -2.0),
-        fx("rocket.ogg", gunShot, -2.0),
-        fx("rocketexplode.ogg", rocketHitsWall),
-        fx("rocketfly.ogg", rocketFlight),
-        fx("scorpion-killed.ogg", scorpionDies),
-        fx("splash.ogg", splash),
-        fx("warn.ogg", warning),
-        music("menu.ogg", menuSong),
-        music("world1.ogg", meadowSong),
-        music("world2.ogg", forestSong),
-        music("world4.ogg", desertSong),
-        music("world5.ogg", caveSong),
-        music("world6.ogg", skySong),
-        music("warp.ogg", warpSong),
-        music("level_finish.ogg", levelFinishSong),
-        music("gameover.ogg", gameOverSong),
+        fx(SoundFile::banana, bigCoinChime),
+        fx(SoundFile::bee, beeBuzz),
+        fx(SoundFile::boing2, boing),
+        fx(SoundFile::breakjarre, jarKnock),
+        fx(SoundFile::breakjarre2, jarShatter),
+        fx(SoundFile::clef, keyJingle),
+        fx(SoundFile::click, click, -3.0),
+        fx(SoundFile::explosion, bigExplosion),
+        fx(SoundFile::fruit, coinChime, -1.0),
+        fx(SoundFile::fruit2, coinChimeLow, -1.0),
+        fx(SoundFile::fruit3, coinChimeBright, -1.0),
+        fx(SoundFile::grenade, grenadeThrow),
+        fx(SoundFile::grenadebounce, grenadeBounce),
+        fx(SoundFile::grizzlyAbeille, beeDies),
+        fx(SoundFile::grizzlyChenille, caterpillarDies),
+        fx(SoundFile::grizzlyCochon, pigDies),
+        fx(SoundFile::grizzlyFantome, ghostDies),
+        fx(SoundFile::jump1, jump, -2.0),
+        fx(SoundFile::lifeup, extraLife),
+        fx(SoundFile::lost, lifeLost),
+        fx(SoundFile::menusound, menuTick, -3.0),
+        fx(SoundFile::pickupgun, weaponPickup),
+        fx(SoundFile::poc, pop),
+        fx(SoundFile::rail, railZap),
+        fx(SoundFile::rebon, spring, -2.0),
+        fx(SoundFile::rebon2, springHigh, -2.0),
+        fx(SoundFile::rocket, gunShot, -2.0),
+        fx(SoundFile::rocketexplode, rocketHitsWall),
+        fx(SoundFile::rocketfly, rocketFlight),
+        fx(SoundFile::scorpionKilled, scorpionDies),
+        fx(SoundFile::splash, splash),
+        fx(SoundFile::warn, warning),
+        music(MusicFile::Menu, menuSong),
+        music(MusicFile::World1, meadowSong),
+        music(MusicFile::World2, forestSong),
+        music(MusicFile::World4, desertSong),
+        music(MusicFile::World5, caveSong),
+        music(MusicFile::World6, skySong),
+        music(MusicFile::Warp, warpSong),
+        music(MusicFile::LevelFinish, levelFinishSong),
+        music(MusicFile::GameOver, gameOverSong),
     };
     return assets;
+}
+
+bool catalogueCoversTheList() {
+    bool whole = catalogue().size() == static_cast<size_t>(SoundFile::Count + MusicFile::Count);
+    auto check = [&](const char* file) {
+        int recipes = 0;
+        for (const Asset& a : catalogue()) recipes += file == std::string(a.file);
+        if (recipes != 1) {
+            fprintf(stderr, "soundgen: %s has %d recipes; every file of the list needs one\n", file, recipes);
+            whole = false;
+        }
+    };
+    for (const char* file : kSoundFiles) check(file);
+    for (const char* file : kMusicFiles) check(file);
+    return whole;
 }
 
 const Asset* findAsset(const std::string& file) {

@@ -18,6 +18,11 @@ struct Asset {
 
 const std::vector<Asset>& catalogue();
 
+// True when every sound and music file of the program folder's list
+// (tools/common/program_files.def) has exactly one recipe and no recipe
+// makes anything else; otherwise names the gaps on the standard error.
+bool catalogueCoversTheList();
+
 // The entry of a file name, or null.
 const Asset* findAsset(const std::string& file);
 

@@ -36,8 +36,8 @@ class Noise {
 public:
     explicit Noise(uint64_t seed);
     uint64_t next();
-    double white();             // -1..1
-    double uniform();           // 0..1
+    double white();    // -1..1
+    double uniform();  // 0..1
     double range(double lo, double hi);
 
 private:
@@ -75,7 +75,9 @@ private:
 // Topology-preserving state-variable filter; cutoff may change every sample.
 class Svf {
 public:
-    struct Out { double low, band, high; };
+    struct Out {
+        double low, band, high;
+    };
     Out process(double x, double hz, double q);
     double lowpass(double x, double hz, double q = 0.707) { return process(x, hz, q).low; }
     double bandpass(double x, double hz, double q = 0.707) { return process(x, hz, q).band; }

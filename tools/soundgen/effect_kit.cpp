@@ -45,8 +45,7 @@ double glide(double t, double from, double to, double seconds) {
     return from * std::pow(to / from, t / seconds);
 }
 
-Mono noiseBurst(uint64_t seed, double seconds, double fromHz, double toHz, double q, double attack,
-                double tau) {
+Mono noiseBurst(uint64_t seed, double seconds, double fromHz, double toHz, double q, double attack, double tau) {
     Noise noise(seed);
     Svf filter;
     return synth(seconds, [&](double t) {

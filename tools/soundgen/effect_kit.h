@@ -38,8 +38,7 @@ double glide(double t, double from, double to, double seconds);
 
 // A burst of filtered noise: band-pass around a centre that glides from
 // `fromHz` to `toHz`, with a pluck envelope.
-Mono noiseBurst(uint64_t seed, double seconds, double fromHz, double toHz, double q, double attack,
-                double tau);
+Mono noiseBurst(uint64_t seed, double seconds, double fromHz, double toHz, double q, double attack, double tau);
 
 // A rumbling explosion: low-passed noise closing from `brightHz`, a falling
 // thump and scattered crackle, `seconds` long with decay time `tau`.

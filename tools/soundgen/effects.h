@@ -15,27 +15,27 @@ Mono weaponPickup();     // pickupgun.ogg
 Mono extraLife();        // lifeup.ogg
 
 // The world and the player.
-Mono jarKnock();       // breakjarre.ogg
-Mono jarShatter();     // breakjarre2.ogg
-Mono jump();           // jump1.ogg
-Mono spring();         // rebon.ogg
-Mono springHigh();     // rebon2.ogg
-Mono boing();          // boing2.ogg
-Mono splash();         // splash.ogg
-Mono lifeLost();       // lost.ogg
-Mono menuTick();       // menusound.ogg
-Mono click();          // click.ogg
-Mono pop();            // poc.ogg
-Mono warning();        // warn.ogg
+Mono jarKnock();    // breakjarre.ogg
+Mono jarShatter();  // breakjarre2.ogg
+Mono jump();        // jump1.ogg
+Mono spring();      // rebon.ogg
+Mono springHigh();  // rebon2.ogg
+Mono boing();       // boing2.ogg
+Mono splash();      // splash.ogg
+Mono lifeLost();    // lost.ogg
+Mono menuTick();    // menusound.ogg
+Mono click();       // click.ogg
+Mono pop();         // poc.ogg
+Mono warning();     // warn.ogg
 
 // Weapons.
-Mono gunShot();          // rocket.ogg
-Mono rocketHitsWall();   // rocketexplode.ogg
-Mono rocketFlight();     // rocketfly.ogg
-Mono bigExplosion();     // explosion.ogg
-Mono grenadeThrow();     // grenade.ogg
-Mono grenadeBounce();    // grenadebounce.ogg
-Mono railZap();          // rail.ogg
+Mono gunShot();         // rocket.ogg
+Mono rocketHitsWall();  // rocketexplode.ogg
+Mono rocketFlight();    // rocketfly.ogg
+Mono bigExplosion();    // explosion.ogg
+Mono grenadeThrow();    // grenade.ogg
+Mono grenadeBounce();   // grenadebounce.ogg
+Mono railZap();         // rail.ogg
 
 // Monsters.
 Mono beeBuzz();          // bee.ogg

@@ -9,9 +9,7 @@ namespace soundgen {
 namespace {
 
 // Wings: a saw buzzing at `hz` with fast flutter.
-double buzz(Osc& osc, Osc& flutter, double hz) {
-    return osc.saw(hz) * (0.6 + 0.4 * flutter.sine(31.0));
-}
+double buzz(Osc& osc, Osc& flutter, double hz) { return osc.saw(hz) * (0.6 + 0.4 * flutter.sine(31.0)); }
 
 }  // namespace
 
@@ -34,7 +32,9 @@ Mono beeDies() {
         double hz = glide(t, 320.0, 70.0, 0.45) * (1.0 + 0.06 * std::sin(kTwoPi * 13.0 * t));
         return 0.45 * soft.lowpass(buzz(osc, flutter, hz), 2600.0) * adsr(t, 0.4, 0.003, 0.3, 0.8, 0.05);
     });
-    mixAt(out, synth(0.08, [&](double t) { return 0.5 * pop.sine(glide(t, 1200.0, 400.0, 0.03)) * pluckEnv(t, 0.001, 0.02); }),
+    mixAt(out,
+          synth(0.08,
+                [&](double t) { return 0.5 * pop.sine(glide(t, 1200.0, 400.0, 0.03)) * pluckEnv(t, 0.001, 0.02); }),
           0.42);
     fadeEnds(out, 0.001, 0.02);
     return out;
@@ -89,11 +89,14 @@ Mono scorpionDies() {
     Mono out = noiseBurst(321, 0.12, 2200.0, 800.0, 1.0, 0.0005, 0.03);
     Osc growl, rattle;
     Svf dark;
-    mixAt(out, synth(0.6, [&](double t) {
-              double hz = glide(t, 260.0, 55.0, 0.5);
-              double x = growl.saw(hz) * (0.5 + 0.5 * (rattle.pulse(38.0, 0.5) > 0 ? 1.0 : 0.3));
-              return 0.5 * dark.lowpass(x, 1600.0, 1.2) * adsr(t, 0.48, 0.003, 0.3, 0.8, 0.08);
-          }), 0.0);
+    mixAt(out,
+          synth(0.6,
+                [&](double t) {
+                    double hz = glide(t, 260.0, 55.0, 0.5);
+                    double x = growl.saw(hz) * (0.5 + 0.5 * (rattle.pulse(38.0, 0.5) > 0 ? 1.0 : 0.3));
+                    return 0.5 * dark.lowpass(x, 1600.0, 1.2) * adsr(t, 0.48, 0.003, 0.3, 0.8, 0.08);
+                }),
+          0.0);
     fadeEnds(out, 0.0005, 0.03);
     return out;
 }

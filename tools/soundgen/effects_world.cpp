@@ -87,9 +87,12 @@ Mono jarShatter() {
         double hz = scatter.range(1800.0, 5200.0);
         double level = scatter.range(0.15, 0.4) * std::exp(-at / 0.25);
         Osc a, b;
-        mixAt(out, synth(0.08, [&](double t) {
-                  return level * (a.sine(hz) + 0.5 * b.sine(hz * 1.63)) * pluckEnv(t, 0.0005, 0.015);
-              }), at);
+        mixAt(out,
+              synth(0.08,
+                    [&](double t) {
+                        return level * (a.sine(hz) + 0.5 * b.sine(hz * 1.63)) * pluckEnv(t, 0.0005, 0.015);
+                    }),
+              at);
     }
     trimTail(out);
     fadeEnds(out, 0.0005, 0.03);
@@ -103,9 +106,12 @@ Mono splash() {
         double at = 0.05 + 0.35 * bubbles.uniform();
         double hz = bubbles.range(500.0, 1300.0);
         Osc osc;
-        mixAt(out, synth(0.05, [&](double t) {
-                  return 0.25 * osc.sine(glide(t, hz, hz * 1.8, 0.04)) * pluckEnv(t, 0.002, 0.012);
-              }), at);
+        mixAt(out,
+              synth(0.05,
+                    [&](double t) {
+                        return 0.25 * osc.sine(glide(t, hz, hz * 1.8, 0.04)) * pluckEnv(t, 0.002, 0.012);
+                    }),
+              at);
     }
     trimTail(out);
     fadeEnds(out, 0.002, 0.04);
@@ -117,13 +123,16 @@ Mono lifeLost() {
     Mono out = jingle(Instrument::Lead, {{0.0, 71, 0.22, 0.85}, {0.28, 70, 0.22, 0.8}, {0.56, 69, 0.22, 0.8}}, 91);
     Osc osc, sub;
     Svf soft;
-    mixAt(out, synth(1.2, [&](double t) {
-              double vib = 0.25 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.3);
-              double note = 68.0 + vib - (t > 0.45 ? 2.5 * (t - 0.45) : 0.0);
-              double hz = noteHz(note);
-              double x = 0.7 * osc.pulse(hz, 0.3) + 0.3 * sub.sine(hz * 0.5);
-              return 0.3 * soft.lowpass(x, 3000.0) * adsr(t, 0.9, 0.01, 0.5, 0.7, 0.12);
-          }), 0.84);
+    mixAt(out,
+          synth(1.2,
+                [&](double t) {
+                    double vib = 0.25 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.3);
+                    double note = 68.0 + vib - (t > 0.45 ? 2.5 * (t - 0.45) : 0.0);
+                    double hz = noteHz(note);
+                    double x = 0.7 * osc.pulse(hz, 0.3) + 0.3 * sub.sine(hz * 0.5);
+                    return 0.3 * soft.lowpass(x, 3000.0) * adsr(t, 0.9, 0.01, 0.5, 0.7, 0.12);
+                }),
+          0.84);
     mixAt(out, jingle(Instrument::Bass, {{0.0, 52, 0.5, 0.6}, {0.56, 49, 0.3, 0.6}, {0.84, 44, 0.9, 0.7}}, 92), 0.0,
           0.7);
     trimTail(out);
@@ -144,19 +153,21 @@ Mono click() {
     // A wooden tick: a snap of noise and a short hollow tone under it.
     Mono out = noiseBurst(101, 0.05, 3000.0, 2500.0, 1.2, 0.0003, 0.006);
     Osc tone, body;
-    mixAt(out, synth(0.07, [&](double t) {
-              return (0.4 * tone.sine(1700.0) + 0.5 * body.sine(glide(t, 900.0, 700.0, 0.02))) *
-                     pluckEnv(t, 0.0003, 0.018);
-          }), 0.0);
+    mixAt(out,
+          synth(0.07,
+                [&](double t) {
+                    return (0.4 * tone.sine(1700.0) + 0.5 * body.sine(glide(t, 900.0, 700.0, 0.02))) *
+                           pluckEnv(t, 0.0003, 0.018);
+                }),
+          0.0);
     fadeEnds(out, 0.0003, 0.01);
     return out;
 }
 
 Mono pop() {
     Osc osc;
-    Mono out = synth(0.12, [&](double t) {
-        return 0.6 * osc.sine(glide(t, 900.0, 300.0, 0.05)) * pluckEnv(t, 0.001, 0.03);
-    });
+    Mono out = synth(0.12,
+                     [&](double t) { return 0.6 * osc.sine(glide(t, 900.0, 300.0, 0.05)) * pluckEnv(t, 0.001, 0.03); });
     fadeEnds(out, 0.0005, 0.01);
     return out;
 }
@@ -167,7 +178,8 @@ Mono warning() {
     for (int k = 0; k < 4; ++k) {
         Osc osc;
         double hz = k % 2 ? 660.0 : 880.0;
-        mixAt(out, synth(0.14, [&](double t) { return 0.35 * osc.pulse(hz, 0.5) * adsr(t, 0.12, 0.003, 0.1, 0.9, 0.01); }),
+        mixAt(out,
+              synth(0.14, [&](double t) { return 0.35 * osc.pulse(hz, 0.5) * adsr(t, 0.12, 0.003, 0.1, 0.9, 0.01); }),
               0.15 * k);
     }
     fadeEnds(out, 0.002, 0.01);

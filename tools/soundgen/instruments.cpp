@@ -54,8 +54,8 @@ Mono flute(double note, double gate, double vel, Noise& noise) {
 }
 
 // Two-operator FM: a sine carrier whose phase a sine modulator pushes.
-Mono fmStrike(double note, double gate, double vel, double ratio, double index, double indexTau,
-              double ampTau, double release, double level) {
+Mono fmStrike(double note, double gate, double vel, double ratio, double index, double indexTau, double ampTau,
+              double release, double level) {
     Mono out = noteBuffer(gate, release);
     double hz = noteHz(note);
     // High notes get a gentler modulation, as struck metal does, which
@@ -110,8 +110,8 @@ Mono pluck(double note, double gate, double vel) {
 }
 
 // Several detuned saws: the shared body of the pad and the strings.
-Mono ensemble(double note, double gate, double vel, double attack, double release, double cutoff,
-              double vibratoDepth, double level) {
+Mono ensemble(double note, double gate, double vel, double attack, double release, double cutoff, double vibratoDepth,
+              double level) {
     Mono out = noteBuffer(gate, release);
     const double detune[4] = {-0.11, -0.04, 0.05, 0.12};
     Osc osc[4] = {Osc(0.0), Osc(0.31), Osc(0.62), Osc(0.87)};
@@ -121,8 +121,7 @@ Mono ensemble(double note, double gate, double vel, double attack, double releas
     for (size_t i = 0; i < out.size(); ++i) {
         double t = seconds(static_cast<int>(i));
         double x = 0.0;
-        for (int k = 0; k < 4; ++k)
-            x += osc[k].saw(hz[k] * bendRatio(vibrato(t, 0.3, vibratoDepth, 4.6 + 0.3 * k)));
+        for (int k = 0; k < 4; ++k) x += osc[k].saw(hz[k] * bendRatio(vibrato(t, 0.3, vibratoDepth, 4.6 + 0.3 * k)));
         double env = adsr(t, gate, attack, 1.0, 0.9, release / 3.0);
         double y = filter2.lowpass(filter.lowpass(x, cutoff, 0.6), cutoff * 1.4, 0.6);
         out[i] = static_cast<float>(level * amp(vel) * env * y);
@@ -221,8 +220,7 @@ Mono snare(double vel, Noise& noise) {
         double drum = (tone.sine(185.0 + 30.0 * std::exp(-t / 0.02)) + 0.5 * tone2.sine(330.0)) *
                       pluckEnv(t, 0.0008, 0.045);
         double n = noise.white();
-        double wires = (hiss.bandpass(n, 4200.0, 0.6) + 0.5 * hiss2.highpass(n, 7000.0)) *
-                       pluckEnv(t, 0.0008, 0.1);
+        double wires = (hiss.bandpass(n, 4200.0, 0.6) + 0.5 * hiss2.highpass(n, 7000.0)) * pluckEnv(t, 0.0008, 0.1);
         out[i] = static_cast<float>(1.1 * amp(vel) * (0.6 * drum + 1.1 * wires));
     }
     return out;
@@ -293,26 +291,46 @@ Mono renderNote(Instrument instrument, double note, double gate, double velocity
     Noise noise(seed);
     gate = std::max(gate, 0.01);
     switch (instrument) {
-    case Instrument::Lead: return lead(note, gate, velocity);
-    case Instrument::Flute: return flute(note, gate, velocity, noise);
-    case Instrument::Bell: return fmStrike(note, gate + 1.2, velocity, 3.5, 2.6, 0.5, 0.9, 0.6, 0.26);
-    case Instrument::Glock: return fmStrike(note, gate + 0.3, velocity, 4.0, 1.6, 0.08, 0.35, 0.25, 0.38);
-    case Instrument::Marimba: return marimba(note, gate, velocity);
-    case Instrument::Pluck: return pluck(note, gate, velocity);
-    case Instrument::Pad: return ensemble(note, gate, velocity, 0.35, 0.9, 1400.0, 0.04, 0.09);
-    case Instrument::Strings: return ensemble(note, gate, velocity, 0.12, 0.4, 3200.0, 0.1, 0.08);
-    case Instrument::Organ: return organ(note, gate, velocity);
-    case Instrument::Brass: return brass(note, gate, velocity);
-    case Instrument::Bass: return fmBass(note, gate, velocity);
-    case Instrument::SynthBass: return synthBass(note, gate, velocity);
-    case Instrument::Kick: return kick(velocity, noise);
-    case Instrument::Snare: return snare(velocity, noise);
-    case Instrument::ClosedHat: return cymbal(velocity, noise, 0.09, 0.022, 7000.0, 4.5);
-    case Instrument::OpenHat: return cymbal(velocity, noise, 0.45, 0.16, 6500.0, 2.5);
-    case Instrument::Crash: return cymbal(velocity, noise, 2.0, 0.6, 4000.0, 1.5);
-    case Instrument::Tom: return tom(note, velocity);
-    case Instrument::Clap: return clap(velocity, noise);
-    case Instrument::Shaker: return shaker(velocity, noise);
+    case Instrument::Lead:
+        return lead(note, gate, velocity);
+    case Instrument::Flute:
+        return flute(note, gate, velocity, noise);
+    case Instrument::Bell:
+        return fmStrike(note, gate + 1.2, velocity, 3.5, 2.6, 0.5, 0.9, 0.6, 0.26);
+    case Instrument::Glock:
+        return fmStrike(note, gate + 0.3, velocity, 4.0, 1.6, 0.08, 0.35, 0.25, 0.38);
+    case Instrument::Marimba:
+        return marimba(note, gate, velocity);
+    case Instrument::Pluck:
+        return pluck(note, gate, velocity);
+    case Instrument::Pad:
+        return ensemble(note, gate, velocity, 0.35, 0.9, 1400.0, 0.04, 0.09);
+    case Instrument::Strings:
+        return ensemble(note, gate, velocity, 0.12, 0.4, 3200.0, 0.1, 0.08);
+    case Instrument::Organ:
+        return organ(note, gate, velocity);
+    case Instrument::Brass:
+        return brass(note, gate, velocity);
+    case Instrument::Bass:
+        return fmBass(note, gate, velocity);
+    case Instrument::SynthBass:
+        return synthBass(note, gate, velocity);
+    case Instrument::Kick:
+        return kick(velocity, noise);
+    case Instrument::Snare:
+        return snare(velocity, noise);
+    case Instrument::ClosedHat:
+        return cymbal(velocity, noise, 0.09, 0.022, 7000.0, 4.5);
+    case Instrument::OpenHat:
+        return cymbal(velocity, noise, 0.45, 0.16, 6500.0, 2.5);
+    case Instrument::Crash:
+        return cymbal(velocity, noise, 2.0, 0.6, 4000.0, 1.5);
+    case Instrument::Tom:
+        return tom(note, velocity);
+    case Instrument::Clap:
+        return clap(velocity, noise);
+    case Instrument::Shaker:
+        return shaker(velocity, noise);
     }
     return Mono();
 }

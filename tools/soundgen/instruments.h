@@ -26,7 +26,7 @@ enum class Instrument {
     ClosedHat,
     OpenHat,
     Crash,
-    Tom,        // pitched by the note
+    Tom,  // pitched by the note
     Clap,
     Shaker,
 };

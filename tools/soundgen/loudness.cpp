@@ -49,9 +49,7 @@ std::vector<double> weightedPower(const Audio& audio) {
     return power;
 }
 
-double powerToLufs(double meanPower) {
-    return meanPower > 1e-15 ? -0.691 + 10.0 * std::log10(meanPower) : -150.0;
-}
+double powerToLufs(double meanPower) { return meanPower > 1e-15 ? -0.691 + 10.0 * std::log10(meanPower) : -150.0; }
 
 // Mean power of each window of `length` frames, started every `hop` frames.
 std::vector<double> windowPowers(const std::vector<double>& power, int length, int hop) {
@@ -68,8 +66,7 @@ std::vector<double> windowPowers(const std::vector<double>& power, int length, i
 }  // namespace
 
 double integratedLufs(const Audio& audio) {
-    std::vector<double> blocks =
-        windowPowers(weightedPower(audio), samplesFor(0.4), samplesFor(0.1));
+    std::vector<double> blocks = windowPowers(weightedPower(audio), samplesFor(0.4), samplesFor(0.1));
     auto gatedMean = [&](double gateLufs) {
         double sum = 0.0;
         int count = 0;

@@ -40,6 +40,7 @@ bool writeAsset(const std::string& folder, const Asset& asset, const std::string
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!catalogueCoversTheList()) return 2;
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const Asset& a : catalogue()) printf("%s\n", a.file);
         return 0;

@@ -19,14 +19,22 @@ std::vector<std::string> tokens(const std::string& text) {
 
 int pitchClass(char letter) {
     switch (std::tolower(static_cast<unsigned char>(letter))) {
-    case 'c': return 0;
-    case 'd': return 2;
-    case 'e': return 4;
-    case 'f': return 5;
-    case 'g': return 7;
-    case 'a': return 9;
-    case 'b': return 11;
-    default: return -1;
+    case 'c':
+        return 0;
+    case 'd':
+        return 2;
+    case 'e':
+        return 4;
+    case 'f':
+        return 5;
+    case 'g':
+        return 7;
+    case 'a':
+        return 9;
+    case 'b':
+        return 11;
+    default:
+        return -1;
     }
 }
 
@@ -47,8 +55,7 @@ int noteNumber(const std::string& name) {
     return (octave + 1) * 12 + n;
 }
 
-double addSteps(Track& track, double beat, double step, const std::string& text, double velocity,
-                int transpose) {
+double addSteps(Track& track, double beat, double step, const std::string& text, double velocity, int transpose) {
     NoteEvent* open = nullptr;
     for (const std::string& t : tokens(text)) {
         if (t == ".") {
@@ -92,21 +99,36 @@ std::vector<int> chordClasses(const std::string& symbol) {
     std::string q = symbol.substr(pos);
     std::vector<int> iv;
     auto has = [&](const char* s) { return q.rfind(s, 0) == 0; };
-    if (has("maj7")) iv = {0, 4, 7, 11};
-    else if (has("m7b5")) iv = {0, 3, 6, 10};
-    else if (has("m9")) iv = {0, 3, 7, 10, 14};
-    else if (has("m7")) iv = {0, 3, 7, 10};
-    else if (has("madd9")) iv = {0, 3, 7, 14};
-    else if (has("dim")) iv = {0, 3, 6, 9};
-    else if (has("aug")) iv = {0, 4, 8};
-    else if (has("sus2")) iv = {0, 2, 7};
-    else if (has("sus4")) iv = {0, 5, 7};
-    else if (has("add9")) iv = {0, 4, 7, 14};
-    else if (has("9")) iv = {0, 4, 7, 10, 14};
-    else if (has("7")) iv = {0, 4, 7, 10};
-    else if (has("m")) iv = {0, 3, 7};
-    else if (has("6")) iv = {0, 4, 7, 9};
-    else iv = {0, 4, 7};
+    if (has("maj7"))
+        iv = {0, 4, 7, 11};
+    else if (has("m7b5"))
+        iv = {0, 3, 6, 10};
+    else if (has("m9"))
+        iv = {0, 3, 7, 10, 14};
+    else if (has("m7"))
+        iv = {0, 3, 7, 10};
+    else if (has("madd9"))
+        iv = {0, 3, 7, 14};
+    else if (has("dim"))
+        iv = {0, 3, 6, 9};
+    else if (has("aug"))
+        iv = {0, 4, 8};
+    else if (has("sus2"))
+        iv = {0, 2, 7};
+    else if (has("sus4"))
+        iv = {0, 5, 7};
+    else if (has("add9"))
+        iv = {0, 4, 7, 14};
+    else if (has("9"))
+        iv = {0, 4, 7, 10, 14};
+    else if (has("7"))
+        iv = {0, 4, 7, 10};
+    else if (has("m"))
+        iv = {0, 3, 7};
+    else if (has("6"))
+        iv = {0, 4, 7, 9};
+    else
+        iv = {0, 4, 7};
     std::vector<int> classes;
     for (int i : iv) classes.push_back((root + i) % 12);
     return classes;
@@ -122,8 +144,8 @@ std::vector<int> voiceChord(const std::string& symbol, int low) {
     return notes;
 }
 
-double addChords(Track& track, double beat, double beatsEach, const std::string& symbols, int low,
-                 double velocity, double holdFraction) {
+double addChords(Track& track, double beat, double beatsEach, const std::string& symbols, int low, double velocity,
+                 double holdFraction) {
     std::string previous;
     size_t first = track.notes.size();  // the notes of the chord sounding now
     for (const std::string& s : tokens(symbols)) {
@@ -164,11 +186,16 @@ double addFigure(Track& track, double beat, double beatsEach, const std::string&
                 if (open) open->length += step;
                 continue;
             }
-            if (t == "1") n = root;
-            else if (t == "3" && classes.size() > 1) n = above(classes[1]);
-            else if (t == "5" && classes.size() > 2) n = above(classes[2]);
-            else if (t == "7") n = classes.size() > 3 ? above(classes[3]) : root + 12;
-            else if (t == "8") n = root + 12;
+            if (t == "1")
+                n = root;
+            else if (t == "3" && classes.size() > 1)
+                n = above(classes[1]);
+            else if (t == "5" && classes.size() > 2)
+                n = above(classes[2]);
+            else if (t == "7")
+                n = classes.size() > 3 ? above(classes[3]) : root + 12;
+            else if (t == "8")
+                n = root + 12;
             else if (t.size() >= 2 && t[0] == 'i') {
                 int idx = t[1] - '0';
                 int count = static_cast<int>(voiced.size());

@@ -47,8 +47,8 @@ Audio renderSong(const Song& song, uint64_t seed) {
             double startBeat = swungBeat(e.beat, song.swing);
             double endBeat = swungBeat(e.beat + e.length, song.swing);
             double velocity = e.velocity * (1.0 + 0.06 * humanise.white());
-            Mono note = renderNote(track.instrument, e.note, (endBeat - startBeat) * secondsPerBeat * 0.97,
-                                   velocity, ++noteSeed);
+            Mono note = renderNote(track.instrument, e.note, (endBeat - startBeat) * secondsPerBeat * 0.97, velocity,
+                                   ++noteSeed);
             int start = samplesFor(startBeat * secondsPerBeat);
             for (size_t i = 0; i < note.size(); ++i) {
                 int at = start + static_cast<int>(i);

@@ -55,9 +55,10 @@ Song caveSong() {
     const int pentatonic[5] = {0, 3, 5, 7, 10};
     for (double beat = 0.0; beat < song.beats() - 1.0; beat += 0.5) {
         if (water.uniform() < 0.16) {
-            int note = 81 + pentatonic[static_cast<int>(water.uniform() * 5)] + 12 * static_cast<int>(water.uniform() * 2);
-            drips.notes.push_back({beat + 0.25 * static_cast<int>(water.uniform() * 2), 0.25,
-                                   static_cast<double>(note), water.range(0.4, 0.8)});
+            int note = 81 + pentatonic[static_cast<int>(water.uniform() * 5)] +
+                       12 * static_cast<int>(water.uniform() * 2);
+            drips.notes.push_back({beat + 0.25 * static_cast<int>(water.uniform() * 2), 0.25, static_cast<double>(note),
+                                   water.range(0.4, 0.8)});
         }
     }
     song.tracks = {bell, flute, drips, pad, bass, kick, shaker, tom};

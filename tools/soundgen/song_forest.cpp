@@ -43,8 +43,10 @@ Song forestSong() {
     const char* tunes[3] = {kTuneA, kTuneB, kTuneA};
     for (int part = 0; part < 3; ++part) {
         double at = part * 32.0;
-        if (part == 1) addSteps(lead, at, 0.5, tunes[part], 0.8);
-        else addSteps(flute, at, 0.5, tunes[part], 0.85);
+        if (part == 1)
+            addSteps(lead, at, 0.5, tunes[part], 0.8);
+        else
+            addSteps(flute, at, 0.5, tunes[part], 0.85);
         if (part == 2) addSteps(marimba, at, 0.5, tunes[part], 0.5, -12);
         addChords(pad, at, 4.0, chords[part], 50, 0.5);
         addFigure(marimba, at, 4.0, chords[part], 0.5, "i0 i1 i2 i1 i3 i2 i1 i2", 57, 0.5);

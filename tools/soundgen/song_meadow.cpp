@@ -44,8 +44,10 @@ Song meadowSong() {
     const char* tunes[4] = {kTuneA, kTuneB, kTuneA, kTuneC};
     for (int part = 0; part < 4; ++part) {
         double at = part * 32.0;
-        if (part == 3) addSteps(flute, at, 0.5, tunes[part], 0.85);
-        else addSteps(lead, at, 0.5, tunes[part], 0.85);
+        if (part == 3)
+            addSteps(flute, at, 0.5, tunes[part], 0.85);
+        else
+            addSteps(lead, at, 0.5, tunes[part], 0.85);
         addChords(pad, at, 2.0, chords[part], 55, 0.5, 0.9);
         addFigure(marimba, at, 2.0, chords[part], 0.5, "i0 i2 i1 i2", 67, part == 3 ? 0.75 : 0.55);
         addFigure(bass, at, 2.0, chords[part], 0.5, "1 5 8 5", 38, 0.8);

@@ -47,8 +47,10 @@ Song skySong() {
     const char* tunes[4] = {kTuneA, kTuneB, kTuneC, kTuneA};
     for (int part = 0; part < 4; ++part) {
         double at = part * 32.0;
-        if (part == 2) addSteps(flute, at, 0.5, tunes[part], 0.85);
-        else addSteps(lead, at, 0.5, tunes[part], 0.85);
+        if (part == 2)
+            addSteps(flute, at, 0.5, tunes[part], 0.85);
+        else
+            addSteps(lead, at, 0.5, tunes[part], 0.85);
         if (part == 3) addSteps(glock, at, 0.5, tunes[part], 0.5, 12);
         addChords(strings, at, 4.0, chords[part], 55, 0.45);
         addFigure(glock, at, 4.0, chords[part], 0.25, "i0 i1 i2 i3 i4 i3 i2 i1", 74, 0.45);

@@ -8,8 +8,7 @@ namespace soundgen {
 namespace {
 
 // Chords, one symbol per bar; the tune in eighths.
-const char* kChords =
-    "Cmaj7 Cmaj7 Abmaj7 Abmaj7 Emaj7 Emaj7 Abmaj7 Abmaj7 Fm Fm Dbmaj7 Dbmaj7 Bdim Bdim Gsus4 G";
+const char* kChords = "Cmaj7 Cmaj7 Abmaj7 Abmaj7 Emaj7 Emaj7 Abmaj7 Abmaj7 Fm Fm Dbmaj7 Dbmaj7 Bdim Bdim Gsus4 G";
 const char* kTune =
     "b5 . . . . . . . | g5 . . . e5 . . . | c6 . . . . . . . | g5 . . . eb5 . . . |"
     "d#6 . . . . . . . | b5 . . . g#5 . . . | g5 . . . . . . . | c6 . . . . . - - |"

@@ -41,8 +41,8 @@ private:
     size_t pos_ = 0;
 };
 
-void reverbChannel(const std::vector<float>& send, int spread, double feedback, double damping,
-                   double level, std::vector<float>& out) {
+void reverbChannel(const std::vector<float>& send, int spread, double feedback, double damping, double level,
+                   std::vector<float>& out) {
     const int combLengths[8] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
     const int allpassLengths[4] = {556, 441, 341, 225};
     std::vector<Comb> combs;
@@ -62,8 +62,8 @@ void reverbChannel(const std::vector<float>& send, int spread, double feedback, 
 
 }  // namespace
 
-void addReverb(const std::vector<float>& send, double size, double damping, double level,
-               std::vector<float>& left, std::vector<float>& right) {
+void addReverb(const std::vector<float>& send, double size, double damping, double level, std::vector<float>& left,
+               std::vector<float>& right) {
     double feedback = 0.7 + 0.28 * std::clamp(size, 0.0, 1.0);
     double damp = 0.1 + 0.6 * std::clamp(damping, 0.0, 1.0);
     reverbChannel(send, 0, feedback, damp, level, left);

@@ -8,8 +8,8 @@ namespace soundgen {
 
 // `size` 0..1 sets the decay (about 0.5 s to 4 s), `damping` 0..1 darkens it.
 // Reads a mono send, adds the wet stereo result into `left` and `right`.
-void addReverb(const std::vector<float>& send, double size, double damping, double level,
-               std::vector<float>& left, std::vector<float>& right);
+void addReverb(const std::vector<float>& send, double size, double damping, double level, std::vector<float>& left,
+               std::vector<float>& right);
 
 // Echoes `delaySeconds` apart, alternating sides, each `feedback` softer.
 void addEcho(const std::vector<float>& send, double delaySeconds, double feedback, double level,
