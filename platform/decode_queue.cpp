@@ -10,6 +10,20 @@
 
 namespace {
 
+// Under AddressSanitizer the allocator is the sanitizer's, and the C
+// library's own trim would walk an allocator that was never set up.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kTrimAfterWork = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kTrimAfterWork = false;
+#else
+constexpr bool kTrimAfterWork = true;
+#endif
+#else
+constexpr bool kTrimAfterWork = true;
+#endif
+
 struct DecodeQueue {
     std::mutex lock;
     std::condition_variable wake;
@@ -38,7 +52,7 @@ void work() {
             std::lock_guard<std::mutex> guard(q.lock);
             drained = q.jobs.empty();
         }
-        if (drained) {
+        if (drained && kTrimAfterWork) {
             // The workers' scratch memory goes back to the system once all
             // is done, so that the game does not carry it.
             malloc_trim(0);
