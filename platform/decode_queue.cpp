@@ -27,6 +27,7 @@ constexpr bool kTrimAfterWork = true;
 struct DecodeQueue {
     std::mutex lock;
     std::condition_variable wake;
+    std::deque<std::function<void()>> urgent;  // taken before `jobs`
     std::deque<std::function<void()>> jobs;
     bool started = false;
 };
@@ -42,15 +43,16 @@ void work() {
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> guard(q.lock);
-            q.wake.wait(guard, [&] { return !q.jobs.empty(); });
-            job = std::move(q.jobs.front());
-            q.jobs.pop_front();
+            q.wake.wait(guard, [&] { return !q.urgent.empty() || !q.jobs.empty(); });
+            std::deque<std::function<void()>>& from = q.urgent.empty() ? q.jobs : q.urgent;
+            job = std::move(from.front());
+            from.pop_front();
         }
         job();
         bool drained = false;
         {
             std::lock_guard<std::mutex> guard(q.lock);
-            drained = q.jobs.empty();
+            drained = q.urgent.empty() && q.jobs.empty();
         }
         if (drained && kTrimAfterWork) {
             // The workers' scratch memory goes back to the system once all
@@ -60,20 +62,28 @@ void work() {
     }
 }
 
-}  // namespace
-
-void runInBackground(std::function<void()> job) {
+void handIn(std::function<void()> job, bool first) {
     DecodeQueue& q = queue();
     std::lock_guard<std::mutex> guard(q.lock);
     if (!q.started) {
         q.started = true;
-        // A few: the clips are short, and the machine runs other things.
+        // A few: the work is short, and the machine runs other things.
         const unsigned cores = std::thread::hardware_concurrency();
         const unsigned workers = std::max(1u, std::min(4u, cores / 2));
         for (unsigned i = 0; i < workers; ++i) {
             std::thread(work).detach();
         }
     }
-    q.jobs.push_back(std::move(job));
+    (first ? q.urgent : q.jobs).push_back(std::move(job));
     q.wake.notify_one();
+}
+
+}  // namespace
+
+void runInBackground(std::function<void()> job) {
+    handIn(std::move(job), false);
+}
+
+void runInBackgroundFirst(std::function<void()> job) {
+    handIn(std::move(job), true);
 }
