@@ -29,6 +29,7 @@ struct DecodeQueue {
     std::condition_variable wake;
     std::deque<std::function<void()>> urgent;  // taken before `jobs`
     std::deque<std::function<void()>> jobs;
+    int running = 0;  // jobs taken and not yet done
     bool started = false;
 };
 
@@ -47,16 +48,20 @@ void work() {
             std::deque<std::function<void()>>& from = q.urgent.empty() ? q.jobs : q.urgent;
             job = std::move(from.front());
             from.pop_front();
+            ++q.running;
         }
         job();
+        job = nullptr;
         bool drained = false;
         {
             std::lock_guard<std::mutex> guard(q.lock);
-            drained = q.urgent.empty() && q.jobs.empty();
+            --q.running;
+            drained = q.urgent.empty() && q.jobs.empty() && q.running == 0;
         }
         if (drained && kTrimAfterWork) {
             // The workers' scratch memory goes back to the system once all
-            // is done, so that the game does not carry it.
+            // is done (by the last worker to finish), so that the game does
+            // not carry it.
             malloc_trim(0);
         }
     }
