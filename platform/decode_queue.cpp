@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -27,6 +28,7 @@ constexpr bool kTrimAfterWork = true;
 struct DecodeQueue {
     std::mutex lock;
     std::condition_variable wake;
+    std::condition_variable idle;  // all jobs done
     std::deque<std::function<void()>> urgent;  // taken before `jobs`
     std::deque<std::function<void()>> jobs;
     int running = 0;  // jobs taken and not yet done
@@ -58,6 +60,9 @@ void work() {
             --q.running;
             drained = q.urgent.empty() && q.jobs.empty() && q.running == 0;
         }
+        if (drained) {
+            q.idle.notify_all();
+        }
         if (drained && kTrimAfterWork) {
             // The workers' scratch memory goes back to the system once all
             // is done (by the last worker to finish), so that the game does
@@ -67,11 +72,20 @@ void work() {
     }
 }
 
+// The end of the process waits for the jobs handed in, so that none of them
+// still reads a file while the C library closes its files.
+void waitForJobs() {
+    DecodeQueue& q = queue();
+    std::unique_lock<std::mutex> guard(q.lock);
+    q.idle.wait(guard, [&] { return q.urgent.empty() && q.jobs.empty() && q.running == 0; });
+}
+
 void handIn(std::function<void()> job, bool first) {
     DecodeQueue& q = queue();
     std::lock_guard<std::mutex> guard(q.lock);
     if (!q.started) {
         q.started = true;
+        std::atexit(waitForJobs);
         // A few: the work is short, and the machine runs other things.
         const unsigned cores = std::thread::hardware_concurrency();
         const unsigned workers = std::max(1u, std::min(4u, cores / 2));

@@ -1,8 +1,8 @@
 // A few worker threads that run the kit's background work (the decoding of
 // pictures and sound clips) in the order it was handed in, the pictures
 // first. The workers are started with the first job and live until the
-// process ends; when the last job is done they give their scratch memory
-// back.
+// process ends, which waits for the jobs handed in; when the last job is
+// done they give their scratch memory back.
 #pragma once
 #include <functional>
 
