@@ -18,9 +18,8 @@ namespace {
 
 // In the order in which start-up and the title load them.
 const char* const kStartUpPictures[] = {
-    "sprites.png",   "w1bg.png",       "fonte.png",      "numbers.png",
-    "pres_layer.png", "table_prop.png", "w1tileset1.png", "w1tileset2.png",
-    "w1paralax1.png", "w1paralax2.png", "w1toper.png",
+    "sprites.png",    "w1bg.png",       "fonte.png",      "numbers.png",    "pres_layer.png", "table_prop.png",
+    "w1tileset1.png", "w1tileset2.png", "w1paralax1.png", "w1paralax2.png", "w1toper.png",
 };
 
 KWindow* headlessWindow() {

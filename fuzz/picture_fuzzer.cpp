@@ -28,14 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (picture->LoadImageFile(path.c_str(), true, true)) {
         FUZZ_CHECK(picture->Loaded());
         const int width = picture->Width(), height = picture->Height();
-        FUZZ_CHECK(width > 0 && height > 0 && width <= kLargestPictureSide &&
-                   height <= kLargestPictureSide);
+        FUZZ_CHECK(width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide);
         std::vector<uint32_t> rgba;
         int w = 0, h = 0;
         std::string error;
         const bool decodes = readPng(path.c_str(), rgba, w, h, error);
-        picture->DrawRegion(0, 0, static_cast<float>(width), static_cast<float>(height), 0, 0,
-                            false, false);
+        picture->DrawRegion(0, 0, static_cast<float>(width), static_cast<float>(height), 0, 0, false, false);
         FUZZ_CHECK(picture->Loaded() == decodes);
         FUZZ_CHECK(picture->Width() == (decodes ? width : 0));
     } else {

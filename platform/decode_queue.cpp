@@ -3,8 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -28,7 +28,7 @@ constexpr bool kTrimAfterWork = true;
 struct DecodeQueue {
     std::mutex lock;
     std::condition_variable wake;
-    std::condition_variable idle;  // all jobs done
+    std::condition_variable idle;              // all jobs done
     std::deque<std::function<void()>> urgent;  // taken before `jobs`
     std::deque<std::function<void()>> jobs;
     int running = 0;  // jobs taken and not yet done
@@ -99,10 +99,6 @@ void handIn(std::function<void()> job, bool first) {
 
 }  // namespace
 
-void runInBackground(std::function<void()> job) {
-    handIn(std::move(job), false);
-}
+void runInBackground(std::function<void()> job) { handIn(std::move(job), false); }
 
-void runInBackgroundFirst(std::function<void()> job) {
-    handIn(std::move(job), true);
-}
+void runInBackgroundFirst(std::function<void()> job) { handIn(std::move(job), true); }

@@ -30,15 +30,13 @@ protected:
     // seed, partly transparent where `withHoles`, and fully opaque elsewhere.
     static std::vector<uint32_t> noise(int width, int height, int seed, bool withHoles) {
         return paintPixels(width, height, [=](int x, int y) {
-            const uint32_t h = (uint32_t(x) * 73856093u) ^ (uint32_t(y) * 19349663u) ^
-                               (uint32_t(seed) * 83492791u);
+            const uint32_t h = (uint32_t(x) * 73856093u) ^ (uint32_t(y) * 19349663u) ^ (uint32_t(seed) * 83492791u);
             const int alpha = !withHoles ? 255 : (x / 8 + y / 8) % 3 == 0 ? 0 : (h >> 24) | 1;
             return packRgba(h & 0xff, (h >> 8) & 0xff, (h >> 16) & 0xff, alpha);
         });
     }
 
-    std::string writePicture(const std::string& name, const std::vector<uint32_t>& pixels, int width,
-                             int height) {
+    std::string writePicture(const std::string& name, const std::vector<uint32_t>& pixels, int width, int height) {
         const std::string path = pathIn(name);
         writeFixturePng(path, pixels, width, height);
         return path;
@@ -47,8 +45,7 @@ protected:
     // The canvas after drawing the picture whole at (x, y) over black.
     static std::vector<uint32_t> drawnAlone(KGraphic& g, int x, int y) {
         window()->SetViewTransform(0, 0, 0, 1, true);
-        g.DrawRegion(0, 0, static_cast<float>(g.Width()), static_cast<float>(g.Height()), x, y,
-                     false, false);
+        g.DrawRegion(0, 0, static_cast<float>(g.Width()), static_cast<float>(g.Height()), x, y, false, false);
         return headless::canvas();
     }
 
@@ -174,8 +171,7 @@ TEST_F(PictureDecoding, ManyPicturesLoadedAtOnceAllComeOutRight) {
         std::unique_ptr<KGraphic> g(MakePicture());
         if (i % 7 == 3) {
             // First another file into the same object, then this one.
-            const std::string other =
-                writePicture("other" + std::to_string(i) + ".png", noise(8, 8, i, false), 8, 8);
+            const std::string other = writePicture("other" + std::to_string(i) + ".png", noise(8, 8, i, false), 8, 8);
             ASSERT_TRUE(g->LoadImageFile(other.c_str(), true, true));
         }
         ASSERT_TRUE(g->LoadImageFile(path.c_str(), true, withAlpha)) << path;
