@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -27,7 +28,10 @@ constexpr bool kTrimAfterWork = true;
 struct DecodeQueue {
     std::mutex lock;
     std::condition_variable wake;
+    std::condition_variable idle;              // all jobs done
+    std::deque<std::function<void()>> urgent;  // taken before `jobs`
     std::deque<std::function<void()>> jobs;
+    int running = 0;  // jobs taken and not yet done
     bool started = false;
 };
 
@@ -42,38 +46,59 @@ void work() {
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> guard(q.lock);
-            q.wake.wait(guard, [&] { return !q.jobs.empty(); });
-            job = std::move(q.jobs.front());
-            q.jobs.pop_front();
+            q.wake.wait(guard, [&] { return !q.urgent.empty() || !q.jobs.empty(); });
+            std::deque<std::function<void()>>& from = q.urgent.empty() ? q.jobs : q.urgent;
+            job = std::move(from.front());
+            from.pop_front();
+            ++q.running;
         }
         job();
+        job = nullptr;
         bool drained = false;
         {
             std::lock_guard<std::mutex> guard(q.lock);
-            drained = q.jobs.empty();
+            --q.running;
+            drained = q.urgent.empty() && q.jobs.empty() && q.running == 0;
+        }
+        if (drained) {
+            q.idle.notify_all();
         }
         if (drained && kTrimAfterWork) {
             // The workers' scratch memory goes back to the system once all
-            // is done, so that the game does not carry it.
+            // is done (by the last worker to finish), so that the game does
+            // not carry it.
             malloc_trim(0);
         }
     }
 }
 
-}  // namespace
+// The end of the process waits for the jobs handed in, so that none of them
+// still reads a file while the C library closes its files.
+void waitForJobs() {
+    DecodeQueue& q = queue();
+    std::unique_lock<std::mutex> guard(q.lock);
+    q.idle.wait(guard, [&] { return q.urgent.empty() && q.jobs.empty() && q.running == 0; });
+}
 
-void runInBackground(std::function<void()> job) {
+void handIn(std::function<void()> job, bool first) {
     DecodeQueue& q = queue();
     std::lock_guard<std::mutex> guard(q.lock);
     if (!q.started) {
         q.started = true;
-        // A few: the clips are short, and the machine runs other things.
+        std::atexit(waitForJobs);
+        // A few: the work is short, and the machine runs other things.
         const unsigned cores = std::thread::hardware_concurrency();
         const unsigned workers = std::max(1u, std::min(4u, cores / 2));
         for (unsigned i = 0; i < workers; ++i) {
             std::thread(work).detach();
         }
     }
-    q.jobs.push_back(std::move(job));
+    (first ? q.urgent : q.jobs).push_back(std::move(job));
     q.wake.notify_one();
 }
+
+}  // namespace
+
+void runInBackground(std::function<void()> job) { handIn(std::move(job), false); }
+
+void runInBackgroundFirst(std::function<void()> job) { handIn(std::move(job), true); }

@@ -1,5 +1,5 @@
-// The kit's pictures: decoded at load, uploaded as a texture when first
-// drawn, drawn by pieces onto the canvas.
+// The kit's pictures: checked at load and decoded on a worker meanwhile,
+// uploaded as a texture when first drawn, drawn by pieces onto the canvas.
 #include "platform/graphic.h"
 
 #include <SDL.h>
@@ -14,6 +14,7 @@
 #include "platform/kit_state.h"
 #include "platform/unit_range.h"
 #include "platform/piece_geometry.h"
+#include "platform/picture_decode.h"
 #include "platform/png_io.h"
 
 namespace {
@@ -112,10 +113,11 @@ void KeptTextureRelease::operator()(void* texture) const {
 }
 
 KGraphic::~KGraphic() {
-    // Kept for a load of the same file in this frame, texture and all.
+    // Kept for a load of the same file in this frame, texture (or the
+    // decode still reading the pixels) and all.
     KitState& k = kit();
     DecodedPicture kept{std::move(pixels_), width_, height_, std::move(coverage_), coverageKnown_,
-                        KeptTexture(nullptr, {0})};
+                        KeptTexture(nullptr, {0}), std::move(decode_)};
     if (texture_ && k.renderer && textureGeneration_ == k.rendererGeneration) {
         kept.texture = KeptTexture(texture_, {textureGeneration_});
         texture_ = nullptr;
@@ -150,11 +152,27 @@ bool KGraphic::rereadPixels() {
         return false;
     }
     if (!source_.withAlpha) {
-        for (uint32_t& p : pixels_) {
-            reinterpret_cast<uint8_t*>(&p)[3] = 0xff;
-        }
+        makeOpaque(pixels_);
     }
     return true;
+}
+
+void KGraphic::finishDecode() {
+    if (!decode_) {
+        return;
+    }
+    DecodedPixels decoded = finishPictureDecode(*decode_);
+    decode_.reset();
+    if (!decoded.ok) {
+        std::fprintf(stderr, "PELMOX: cannot load picture %s: %s\n",
+                     source_.path.empty() ? name_ : source_.path.c_str(), decoded.error.c_str());
+        source_ = PictureSource{};
+        width_ = height_ = 0;
+        return;
+    }
+    pixels_ = std::move(decoded.pixels);
+    coverage_ = std::move(decoded.coverage);
+    coverageKnown_ = true;
 }
 
 const PictureCoverage& KGraphic::coverage() {
@@ -168,6 +186,8 @@ const PictureCoverage& KGraphic::coverage() {
 bool KGraphic::LoadImageFile(const char* path, bool highQuality, bool withAlpha) {
     logKitCall("LoadImageFile", fileNamePart(path), {double(highQuality), double(withAlpha)});
     releaseTexture();
+    decode_.reset();
+    std::vector<uint32_t>().swap(pixels_);
     std::snprintf(name_, sizeof name_, "%s", fileNamePart(path));
     DecodedPicture again;
     if (identifyPictureFile(path, withAlpha, source_) && takeReleasedPicture(source_, again)) {
@@ -176,28 +196,30 @@ bool KGraphic::LoadImageFile(const char* path, bool highQuality, bool withAlpha)
         height_ = again.height;
         coverage_ = std::move(again.coverage);
         coverageKnown_ = again.coverageKnown;
+        decode_ = std::move(again.decode);
         if (again.texture && again.texture.get_deleter().generation == kit().rendererGeneration) {
             textureGeneration_ = again.texture.get_deleter().generation;
             texture_ = again.texture.release();
-            pixelsInTexture_ = pixels_.empty();
+            pixelsInTexture_ = pixels_.empty() && !decode_;
         }
         if (Loaded()) {
             return true;
         }
     }
+    // The header now, so that the answer is known; the pixels meanwhile.
     std::string error;
     ++kit().pictureDecodes;
-    if (!readPng(path, pixels_, width_, height_, error)) {
+    PngFile file;
+    if (!file.open(path, error)) {
         source_ = PictureSource{};
+        width_ = height_ = 0;
         std::fprintf(stderr, "PELMOX: cannot load picture %s: %s\n", path ? path : "(none)",
                      error.c_str());
         return false;
     }
-    if (!withAlpha) {
-        for (uint32_t& p : pixels_) {
-            reinterpret_cast<uint8_t*>(&p)[3] = 0xff;
-        }
-    }
+    width_ = file.width();
+    height_ = file.height();
+    decode_ = startPictureDecode(std::move(file), withAlpha);
     return true;
 }
 
@@ -239,6 +261,10 @@ void KGraphic::drawPiece(const PieceRequest& request, float alpha) {
     }
     PiecePlacement p = placePiece(request, width_, height_);
     if (!p.visible) {
+        return;
+    }
+    finishDecode();  // the pixels are needed from here on
+    if (!Loaded()) {
         return;
     }
     const float zoom = kit().viewZoom;

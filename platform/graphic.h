@@ -18,6 +18,7 @@
 // copied without blending; the canvas shows the same pixels either way.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/picture_coverage.h"
@@ -25,14 +26,20 @@
 
 struct PieceRequest;
 struct PiecePlacement;
+struct PictureDecode;
 
 class KGraphic {
 public:
-    // Loads a PNG (with its alpha channel) into memory. The texture is made
-    // when the picture is first drawn, so pictures load without a window;
-    // a picture loaded from a file then keeps its pixels in the texture
-    // alone (and reads the file again should another renderer need them).
-    // False when the file is missing or not a readable PNG.
+    // Loads a PNG (with its alpha channel) into memory: its header at once,
+    // its pixels on a worker thread meanwhile, which the first draw that
+    // shows any of the picture waits for. False (and a line on the standard
+    // error) when the file is missing, is not a readable PNG or is refused
+    // for its size; a picture whose pixels then turn out not to decode
+    // draws nothing, and the kit says so at that first draw. The texture is
+    // made when the picture is first drawn, so pictures load without a
+    // window; a picture loaded from a file then keeps its pixels in the
+    // texture alone (and reads the file again should another renderer need
+    // them).
     bool LoadImageFile(const char* path, bool highQuality, bool withAlpha);
 
     // The piece unscaled with its top-left corner at (dx, dy), blended.
@@ -58,9 +65,12 @@ public:
     void DrawSegment(int x1, int y1, int x2, int y2, float r, float g, float b, float a,
                      float alpha);
 
+    // The size from the file's header; 0 x 0 when the picture is not loaded.
     int Width() const { return width_; }
     int Height() const { return height_; }
-    bool Loaded() const { return !pixels_.empty() || pixelsInTexture_; }
+    // Loaded, and its pixels not found damaged (yet: a decode still
+    // running counts as loaded).
+    bool Loaded() const { return !pixels_.empty() || pixelsInTexture_ || decode_ != nullptr; }
     // The file name (without folder) the picture was loaded from, for the
     // kit-call log.
     const char* Name() const { return name_; }
@@ -79,9 +89,13 @@ private:
     static constexpr long kSplitArea = 128 * 128;
     void* currentTexture();  // the texture for the renderer in use, made when missing
     void releaseTexture();
+    // Waits for the decode that reads the pixels, if one runs; a picture
+    // whose pixels did not decode is not loaded from then on.
+    void finishDecode();
     bool rereadPixels();  // the file again, for a new renderer
-    const PictureCoverage& coverage();  // worked out at the first draw
+    const PictureCoverage& coverage();  // worked out by the decode, or at the first draw
     std::vector<uint32_t> pixels_;  // RGBA, row by row
+    std::shared_ptr<PictureDecode> decode_;  // reading pixels_, until they are taken
     PictureCoverage coverage_;
     bool coverageKnown_ = false;
     PictureSource source_;  // the file it was loaded from

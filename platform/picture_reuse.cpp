@@ -40,7 +40,7 @@ bool identifyPictureFile(const char* path, bool withAlpha, PictureSource& source
 
 void keepReleasedPicture(const PictureSource& source, DecodedPicture&& decoded) {
     Kept& k = kept();
-    if (source.path.empty() || (decoded.pixels.empty() && !decoded.texture)) {
+    if (source.path.empty() || (decoded.pixels.empty() && !decoded.texture && !decoded.decode)) {
         return;
     }
     k.held = true;

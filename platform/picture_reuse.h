@@ -1,9 +1,9 @@
 // A picture released and loaded again from the same unchanged file within
 // one frame is not decoded again: the game's start-up and its level builds
 // replace the background with the very picture it was. The pixels (or the
-// texture) of the last released picture are kept until the next present,
-// and a load of the same file (same path, same size, same modification
-// time) takes them.
+// texture, or the decode still reading them) of the last released picture
+// are kept until the next present, and a load of the same file (same path,
+// same size, same modification time) takes them.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/picture_coverage.h"
+
+struct PictureDecode;
 
 // The file a picture was loaded from, as it was at the load.
 struct PictureSource {
@@ -33,6 +35,7 @@ struct DecodedPicture {
     PictureCoverage coverage;
     bool coverageKnown = false;
     KeptTexture texture;
+    std::shared_ptr<PictureDecode> decode;  // the pixels still being read
 };
 
 // The file at `path` as it is now; false when it cannot be looked at.

@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
 // One read with libpng's full interface. Its errors jump back into the
 // function that set the jump, so the two steps below hold no C++ object
-// across libpng's calls.
+// across libpng's calls. The header step leaves the file open and libpng
+// ready for the rows.
 struct PngRead {
     FILE* file = nullptr;
     png_structp png = nullptr;
@@ -19,6 +18,8 @@ struct PngRead {
     png_uint_32 height = 0;
     char message[200] = {0};
 };
+
+namespace {
 
 void onPngError(png_structp png, png_const_charp message) {
     auto* read = static_cast<PngRead*>(png_get_error_ptr(png));
@@ -75,7 +76,7 @@ bool readHeader(PngRead& r) {
     return true;
 }
 
-bool readPixels(PngRead& r, png_bytep* rows) {
+bool readRows(PngRead& r, png_bytep* rows) {
     if (setjmp(png_jmpbuf(r.png))) {
         return false;
     }
@@ -85,18 +86,58 @@ bool readPixels(PngRead& r, png_bytep* rows) {
 
 }  // namespace
 
-bool readPng(const char* path, std::vector<uint32_t>& rgba, int& width, int& height,
-             std::string& error) {
-    rgba.clear();
-    width = height = 0;
+PngFile::PngFile() = default;
+
+PngFile::~PngFile() {
+    close();
+}
+
+PngFile::PngFile(PngFile&& other) noexcept : read_(other.read_) {
+    other.read_ = nullptr;
+}
+
+PngFile& PngFile::operator=(PngFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        read_ = other.read_;
+        other.read_ = nullptr;
+    }
+    return *this;
+}
+
+void PngFile::close() {
+    if (read_ == nullptr) {
+        return;
+    }
+    png_destroy_read_struct(&read_->png, &read_->info, nullptr);
+    if (read_->file) {
+        std::fclose(read_->file);
+    }
+    delete read_;
+    read_ = nullptr;
+}
+
+int PngFile::width() const {
+    return read_ ? static_cast<int>(read_->width) : 0;
+}
+
+int PngFile::height() const {
+    return read_ ? static_cast<int>(read_->height) : 0;
+}
+
+bool PngFile::open(const char* path, std::string& error) {
+    close();
     if (!path || !*path) {
         error = "no file name";
         return false;
     }
-    PngRead r;
+    // libpng keeps the record's address for its errors: it stays in place.
+    read_ = new PngRead;
+    PngRead& r = *read_;
     r.file = std::fopen(path, "rb");
     if (!r.file) {
         error = std::strerror(errno);
+        close();
         return false;
     }
     bool ok = readHeader(r);
@@ -108,23 +149,48 @@ bool readPng(const char* path, std::vector<uint32_t>& rgba, int& width, int& hei
                       side.c_str());
         ok = false;
     }
-    if (ok) {
-        rgba.resize(static_cast<size_t>(r.width) * r.height);
-        std::vector<png_bytep> rows(r.height);
-        for (png_uint_32 y = 0; y < r.height; ++y) {
-            rows[y] = reinterpret_cast<png_bytep>(rgba.data() + static_cast<size_t>(y) * r.width);
-        }
-        ok = readPixels(r, rows.data());
-    }
-    png_destroy_read_struct(&r.png, &r.info, nullptr);
-    std::fclose(r.file);
     if (!ok) {
         error = r.message[0] ? r.message : "not a readable PNG";
-        rgba.clear();
+        close();
+    }
+    return ok;
+}
+
+bool PngFile::readPixels(std::vector<uint32_t>& rgba, std::string& error) {
+    rgba.clear();
+    if (read_ == nullptr) {
+        error = "the file is not open";
         return false;
     }
-    width = static_cast<int>(r.width);
-    height = static_cast<int>(r.height);
+    PngRead& r = *read_;
+    rgba.resize(static_cast<size_t>(r.width) * r.height);
+    std::vector<png_bytep> rows(r.height);
+    for (png_uint_32 y = 0; y < r.height; ++y) {
+        rows[y] = reinterpret_cast<png_bytep>(rgba.data() + static_cast<size_t>(y) * r.width);
+    }
+    const bool ok = readRows(r, rows.data());
+    if (!ok) {
+        error = r.message[0] ? r.message : "not a readable PNG";
+        std::vector<uint32_t>().swap(rgba);
+    }
+    close();
+    return ok;
+}
+
+bool readPng(const char* path, std::vector<uint32_t>& rgba, int& width, int& height,
+             std::string& error) {
+    rgba.clear();
+    width = height = 0;
+    PngFile file;
+    if (!file.open(path, error)) {
+        return false;
+    }
+    const int w = file.width(), h = file.height();
+    if (!file.readPixels(rgba, error)) {
+        return false;
+    }
+    width = w;
+    height = h;
     return true;
 }
 

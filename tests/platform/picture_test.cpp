@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -69,6 +70,7 @@ TEST_F(Pictures, FilesThatAreNotPicturesFailAndDrawNothing) {
             std::fclose(f);
         }
         std::unique_ptr<KGraphic> g(MakePicture());
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(g->LoadImageFile(path.c_str(), true, true)) << c.name;
         EXPECT_FALSE(g->Loaded()) << c.name;
         EXPECT_EQ(0, g->Width()) << c.name;
@@ -76,7 +78,13 @@ TEST_F(Pictures, FilesThatAreNotPicturesFailAndDrawNothing) {
         g->DrawRegion(0, 0, 100, 100, 0, 0, false, false);
         g->DrawRegionTransformed(0, 0, 100, 100, 0, 0, 30, 2, 1, false, false, 0, 0);
         present();
+        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(nearColour(Rgba{0, 0, 0, 255}, pixelAt(headless::lastFrame(), 50, 50), 0)) << c.name;
+        // One line, at the load: the file and the reason.
+        const std::string line = "PELMOX: cannot load picture " + path + ": ";
+        EXPECT_EQ(0u, log.find(line)) << log;
+        EXPECT_GT(log.size(), line.size() + 1) << log;
+        EXPECT_EQ(1, std::count(log.begin(), log.end(), '\n')) << log;
     }
 }
 
