@@ -17,8 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // One folder per test process: ctest runs the tests side by side.
+fs::path fixtureFolder() {
+    return fs::temp_directory_path() / ("pelmox-font-" + std::to_string(getpid()));
+}
+
 std::string writeFixture(const std::string& name, int width, int height) {
-    const fs::path folder = fs::temp_directory_path() / ("pelmox-font-" + std::to_string(getpid()));
+    const fs::path folder = fixtureFolder();
     fs::create_directories(folder);
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0xffffffffu);
     const std::string path = (folder / name).string();
@@ -38,6 +42,10 @@ protected:
         headless::reset();
         ASSERT_TRUE(font.loadGlyphs(writeFixture("fonte.png", 534, 12).c_str()));
         ASSERT_TRUE(font.loadDigits(writeFixture("numbers.png", 270, 21).c_str()));
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(fixtureFolder(), ignored);
     }
 
     template <typename Action>
