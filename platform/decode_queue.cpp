@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -32,7 +33,8 @@ struct DecodeQueue {
     std::deque<std::function<void()>> urgent;  // taken before `jobs`
     std::deque<std::function<void()>> jobs;
     int running = 0;  // jobs taken and not yet done
-    bool started = false;
+    int workers = 0;
+    bool waitRegistered = false;
 };
 
 DecodeQueue& queue() {
@@ -80,21 +82,41 @@ void waitForJobs() {
     q.idle.wait(guard, [&] { return q.urgent.empty() && q.jobs.empty() && q.running == 0; });
 }
 
+// Starts the workers, as many as can be had; with the lock held.
+void startWorkers(DecodeQueue& q) {
+    if (!q.waitRegistered) {
+        q.waitRegistered = true;
+        std::atexit(waitForJobs);
+    }
+    // A few: the work is short, and the machine runs other things.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned workers = std::max(1u, std::min(4u, cores / 2));
+    for (unsigned i = 0; i < workers; ++i) {
+        try {
+            std::thread(work).detach();
+        } catch (const std::system_error&) {
+            break;  // the system gives no more threads
+        }
+        ++q.workers;
+    }
+}
+
 void handIn(std::function<void()> job, bool first) {
     DecodeQueue& q = queue();
-    std::lock_guard<std::mutex> guard(q.lock);
-    if (!q.started) {
-        q.started = true;
-        std::atexit(waitForJobs);
-        // A few: the work is short, and the machine runs other things.
-        const unsigned cores = std::thread::hardware_concurrency();
-        const unsigned workers = std::max(1u, std::min(4u, cores / 2));
-        for (unsigned i = 0; i < workers; ++i) {
-            std::thread(work).detach();
+    {
+        std::lock_guard<std::mutex> guard(q.lock);
+        if (q.workers == 0) {
+            startWorkers(q);
+        }
+        if (q.workers > 0) {
+            (first ? q.urgent : q.jobs).push_back(std::move(job));
+            q.wake.notify_one();
+            return;
         }
     }
-    (first ? q.urgent : q.jobs).push_back(std::move(job));
-    q.wake.notify_one();
+    // Not a single worker could be had: the job runs here and now, so that
+    // nothing waits for ever for it.
+    job();
 }
 
 }  // namespace

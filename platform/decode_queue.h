@@ -2,7 +2,8 @@
 // pictures and sound clips) in the order it was handed in, the pictures
 // first. The workers are started with the first job and live until the
 // process ends, which waits for the jobs handed in; when the last job is
-// done they give their scratch memory back.
+// done they give their scratch memory back. When the system gives no
+// thread at all, a job runs on the caller's thread as it is handed in.
 #pragma once
 #include <functional>
 

@@ -51,6 +51,8 @@ struct Writer {
 // statics of the program are torn down. A forked copy of the program gets a
 // writer of its own (see forked below).
 Writer* current = nullptr;
+// The parent's writer as a forked copy found it, kept but never used.
+Writer* leftByTheFork = nullptr;
 
 Writer& writer() {
     if (current == nullptr) current = new Writer;
@@ -61,8 +63,8 @@ Writer& writer() {
 // whole. The copy has no writer thread, and its lock and conditions may be
 // in the state the parent's threads left them: it starts over with a new
 // writer that keeps the texts still waiting, the settings and the record
-// of failures, and makes its own thread at its first save. The old one is
-// left as it is.
+// of failures, and makes its own thread when it saves, waits for its saves
+// or ends. The old one is left as it is.
 void beforeFork() { writer().lock.lock(); }
 void afterForkInParent() { writer().lock.unlock(); }
 void afterForkInChild() {
@@ -77,6 +79,7 @@ void afterForkInChild() {
     fresh->swept = old->swept;
     fresh->background = old->background;
     fresh->held = old->held;
+    leftByTheFork = old;
     current = fresh;
 }
 
@@ -126,11 +129,40 @@ void writerLoop() {
     }
 }
 
+// Writes one text here and now, with the lock held: when no thread can be
+// had.
+void writeNow(Writer& w, const Job& job) {
+    const bool sweep = w.swept.insert(job.path).second;
+    int error = 0;
+    const bool ok = writeJob(job, sweep, &error);
+    record(w, job, ok, error);
+}
+
+bool startThread(Writer& w);
+
+// Texts that wait without a thread to write them (a forked copy has the
+// texts that waited at the fork, and no thread yet): the thread is started
+// for them, or they are written here when it cannot be had. With the lock
+// held.
+void writeWaitingTexts(Writer& w) {
+    if (w.running || w.waiting.empty()) return;
+    if (startThread(w)) {
+        w.wake.notify_one();
+        return;
+    }
+    while (!w.waiting.empty()) {
+        const Job job = std::move(w.waiting.front());
+        w.waiting.erase(w.waiting.begin());
+        writeNow(w, job);
+    }
+}
+
 // At the end of the process: the waiting texts written, the thread ended.
 void stopAtExit() {
     Writer& w = writer();
     {
         std::lock_guard<std::mutex> guard(w.lock);
+        writeWaitingTexts(w);
         if (!w.running) return;
         w.stopping = true;
     }
@@ -161,6 +193,7 @@ bool startThread(Writer& w) {
 }
 
 void waitUntilIdle(Writer& w, std::unique_lock<std::mutex>& guard) {
+    writeWaitingTexts(w);
     w.finished.wait(guard, [&] { return idle(w); });
 }
 
@@ -172,10 +205,7 @@ void KSaveWriter::Save(const char* path, const char* text) {
     std::unique_lock<std::mutex> guard(w.lock);
     if (!startThread(w)) {
         // No thread: the save is written here and now.
-        const bool sweep = w.swept.insert(job.path).second;
-        int error = 0;
-        const bool ok = writeJob(job, sweep, &error);
-        record(w, job, ok, error);
+        writeNow(w, job);
         return;
     }
     bool replaced = false;

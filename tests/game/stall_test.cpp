@@ -16,7 +16,10 @@
 // What it does not prove: it does not look at the monsters, shots or
 // platforms caught in the stall, nor at stalls while paused, in a warp room
 // or in the shop; and a death that a normal frame would also have led to
-// counts in both rows alike.
+// counts in both rows alike. Each level (and each new try after a game
+// over) is entered by setting the level map's cursor and building the
+// level as the level map does, not by the keys of the title and the level
+// map, and the clock is stepped by hand.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -102,6 +103,14 @@ TEST_F(SaveWriter, TheEndOfTheProcessWaitsForTheLastSave) {
     }
 }
 
+// Waits for a forked copy, which ends with 0 when its own checks held.
+void expectTheCopyEndedWell(pid_t child) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "the copy hung or crashed";
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+}
+
 // A forked copy of a program whose writer thread is running has no such
 // thread: its saves must still be written, not wait for ever for a thread
 // that is not there (the tests that copy a game in the middle of play rely
@@ -117,13 +126,38 @@ TEST_F(SaveWriter, AForkedCopySavesWithAWriterOfItsOwn) {
         KSaveWriter::WaitForSaves();
         _exit(readBytes(copy) == "the copy's save" ? 0 : 1);
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status)) << "the copy hung or crashed";
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    expectTheCopyEndedWell(child);
     EXPECT_EQ(readBytes(target()), "the parent's save");
     KSaveWriter::Save(target().c_str(), "the parent's next save");
     EXPECT_EQ(readBytes(target()), "the parent's next save");
+}
+
+// A copy made while a text still waits for the disk keeps that text: its
+// wait for the saves, and its end, write it rather than wait for ever for
+// the parent's thread. The parent's disk stays held meanwhile, so what the
+// file holds afterwards was written by the copy.
+TEST_F(SaveWriter, AForkedCopyWritesTheTextsThatWaitedAtTheFork) {
+    headless::writeSavesInBackground(true);
+    headless::holdFileWrites(true);
+    for (bool throughTheWait : {true, false}) {
+        SCOPED_TRACE(throughTheWait ? "the wait for the saves" : "the end of the process");
+        const std::string path = pathIn(throughTheWait ? "waited" : "at-exit");
+        KSaveWriter::Save(path.c_str(), "the text that waited");
+        std::fflush(stdout);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(20);
+            headless::holdFileWrites(false);
+            if (!throughTheWait) std::exit(0);
+            KSaveWriter::WaitForSaves();
+            _exit(readBytes(path) == "the text that waited" ? 0 : 1);
+        }
+        expectTheCopyEndedWell(child);
+        EXPECT_EQ(readBytes(path), "the text that waited");
+    }
+    headless::holdFileWrites(false);
+    KSaveWriter::WaitForSaves();
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// The kit's background workers, when the system gives no thread for them:
+// the work handed in still runs, on the caller's thread, instead of the
+// program ending on an exception or a wait for a worker that never comes.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/decode_queue.h"
+
+namespace {
+
+// The process's address space now, in bytes (0 when it cannot be told).
+long addressSpaceInUse() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, 7, "VmSize:") == 0) return std::atol(line.c_str() + 7) * 1024;
+    }
+    return 0;
+}
+
+// In a process of its own: the address space capped a little above what it
+// uses, so that no thread's stack can be had, then one job handed in.
+void handInWithoutThreads() {
+    const long inUse = addressSpaceInUse();
+    if (inUse == 0) _exit(2);
+    const rlim_t cap = static_cast<rlim_t>(inUse) + 2 * 1024 * 1024;
+    const rlimit limit{cap, cap};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+    static bool ran = false;
+    runInBackground([] { ran = true; });
+    _exit(ran ? 0 : 1);
+}
+
+TEST(DecodeQueue, WithoutAnyThreadTheJobRunsOnTheCallersThread) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers need far more address space than the cap leaves";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(handInWithoutThreads(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
