@@ -1,6 +1,7 @@
 #include "platform/decode_queue.h"
 
 #include <malloc.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -35,11 +36,38 @@ struct DecodeQueue {
     int running = 0;  // jobs taken and not yet done
     int workers = 0;
     bool waitRegistered = false;
+    DecodeQueue* beforeTheFork = nullptr;  // the parent's, kept reachable in a forked copy
 };
 
+// Made once and never destroyed: it outlives every worker. A forked copy of
+// the program gets a queue of its own (see afterForkInChild).
+DecodeQueue* current = nullptr;
+
 DecodeQueue& queue() {
-    static DecodeQueue* q = new DecodeQueue;  // outlives every worker
-    return *q;
+    if (current == nullptr) current = new DecodeQueue;
+    return *current;
+}
+
+// A fork waits until no job is queued or running, and holds the lock across
+// it, so that the copy has every decode finished. The copy has no worker
+// threads and its lock and conditions may be as the parent's threads left
+// them: it starts over with an empty queue of its own and makes its workers
+// at its first job. The old queue is left as it is.
+void beforeFork() {
+    DecodeQueue& q = queue();
+    q.lock.lock();
+    while (!(q.urgent.empty() && q.jobs.empty() && q.running == 0)) {
+        std::unique_lock<std::mutex> guard(q.lock, std::adopt_lock);
+        q.idle.wait(guard);
+        guard.release();
+    }
+}
+void afterForkInParent() { queue().lock.unlock(); }
+void afterForkInChild() {
+    DecodeQueue* fresh = new DecodeQueue;
+    fresh->waitRegistered = current->waitRegistered;
+    fresh->beforeTheFork = current;
+    current = fresh;
 }
 
 void work() {
@@ -87,6 +115,7 @@ void startWorkers(DecodeQueue& q) {
     if (!q.waitRegistered) {
         q.waitRegistered = true;
         std::atexit(waitForJobs);
+        pthread_atfork(beforeFork, afterForkInParent, afterForkInChild);
     }
     // A few: the work is short, and the machine runs other things.
     const unsigned cores = std::thread::hardware_concurrency();

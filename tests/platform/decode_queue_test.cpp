@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
 #include <string>
 
@@ -42,6 +46,32 @@ TEST(DecodeQueue, WithoutAnyThreadTheJobRunsOnTheCallersThread) {
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(handInWithoutThreads(), testing::ExitedWithCode(0), "");
+}
+
+// A fork waits for the work in hand, so that the copy has it done, and the
+// copy, which has no worker threads, runs what it hands in on workers of
+// its own instead of waiting for ever for the parent's. The alarm turns a
+// hang into a failure.
+TEST(DecodeQueue, AForkedCopyHasTheWorkDoneAndWorkersOfItsOwn) {
+    static std::atomic<bool> before{false};
+    runInBackground([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        before = true;
+    });
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        if (!before) _exit(1);
+        static std::atomic<bool> after{false};
+        runInBackground([] { after = true; });
+        while (!after) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the copy hung or crashed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the copy did not have the work handed in before the fork done";
 }
 
 }  // namespace
