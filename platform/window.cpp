@@ -117,19 +117,25 @@ void KWindow::PresentFrame(bool waitForCap, bool handleMessages) {
         presentHeadlessFrame();
         return;
     }
-    if (!canvasOpen()) {
+    // Without a canvas (it could not be made, and the kit said why) there is
+    // nothing to show, but the frame keeps its pace and the window its
+    // events, so that the game can still be closed.
+    const bool showing = canvasOpen();
+    if (!showing && k.window == nullptr) {
         return;
     }
     // The frame goes into the window's back buffer first; the wait for the
     // cap comes before it is shown, so that it is shown on its deadline.
-    composeScreen();
+    if (showing) composeScreen();
     const int64_t now = steadyMicroseconds();
     const int64_t end = k.pacer.frameEnd(now);
     if (end > now) {
         waitUntilMicroseconds(end);
     }
-    showScreen();
-    logPresent(steadyMicroseconds());
+    if (showing) {
+        showScreen();
+        logPresent(steadyMicroseconds());
+    }
     handleWindowEvents();
     waitWhileInBackground();
 }
