@@ -3,6 +3,11 @@
 // that the test is about the course, and the player driven by the input
 // mask along the map checks' reach graph, closed-loop, until Up at the exit
 // finishes the level (the credits after the last one).
+//
+// The test takes the monsters out of the level and gives the player 99
+// lives, so it proves only that the course can be finished; it says nothing
+// of what the monsters cost or of the game's four lives. That is what
+// Levels/ArmedPlaythrough proves, from the title by the keys alone.
 #include <gtest/gtest.h>
 
 #include <string>
